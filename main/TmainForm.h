@@ -1,0 +1,147 @@
+// The program's one window: it owns every control and timer for the whole run, and the
+// controls are the state. The scenes' handlers are members too, each defined in its scene's
+// source file, and read and write control properties step for step.
+#pragma once
+
+#include <QWidget>
+
+#include <chrono>
+#include <functional>
+#include <span>
+
+class DisplayMode;
+class Label;
+class Panel;
+class PictureElement;
+class PushButton;
+class SpeedButton;
+class Sprite;
+class Timer;
+struct RevealStep;
+
+// What the window needs from its surroundings. The program passes the real display switch, the
+// half-second reveal pause and the blocking sleep; tests pass a recording display and may
+// shorten the pause or watch it.
+struct FormEnvironment {
+    DisplayMode* display = nullptr;
+    std::chrono::milliseconds revealPause{500};
+    std::function<void(std::chrono::milliseconds)> block;
+};
+
+class TmainForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TmainForm(const FormEnvironment& environment);
+    ~TmainForm() override;
+
+    // The window's controls, in the order the window declares them.
+    PushButton* Btn_close = nullptr;
+    PushButton* Btn_v_odnom = nullptr;
+    PushButton* Btn_exp = nullptr;
+    PushButton* Btn_protiv = nullptr;
+    Panel* GB0 = nullptr;
+    Panel* GB1 = nullptr;
+    Label* Label1 = nullptr;
+    Panel* GB2 = nullptr;
+    Panel* GB3 = nullptr;
+    PictureElement* Img_str = nullptr;
+    Timer* Timer1 = nullptr;
+    SpeedButton* SB_pusk1 = nullptr;
+    SpeedButton* SB_sbros1 = nullptr;
+    PictureElement* Image6 = nullptr;
+    PictureElement* Img_v1s1 = nullptr;
+    PictureElement* Img_kor = nullptr;
+    Sprite* RxGIF1 = nullptr;
+    PictureElement* Img_form1 = nullptr;
+    PictureElement* Image8 = nullptr;
+    Timer* Timer3 = nullptr;
+    Sprite* Rx_a = nullptr;
+    PictureElement* Image9 = nullptr;
+    PictureElement* Img_plat = nullptr;
+    Timer* Timer4 = nullptr;
+    SpeedButton* SpeedButton1 = nullptr;
+    SpeedButton* SpeedButton2 = nullptr;
+    Sprite* Rx_robot = nullptr;
+    PictureElement* Img_2s2 = nullptr;
+    PictureElement* Img_2s = nullptr;
+    PictureElement* Img_2s1 = nullptr;
+    PictureElement* Image14 = nullptr;
+    PictureElement* Img_plot = nullptr;
+    Timer* Timer6 = nullptr;
+    SpeedButton* SpeedButton5 = nullptr;
+    SpeedButton* SpeedButton6 = nullptr;
+    PictureElement* Img_3s1 = nullptr;
+    PictureElement* Img_3s2 = nullptr;
+    PictureElement* Img_s3 = nullptr;
+    PictureElement* Img_3f = nullptr;
+    Sprite* Rx_plot = nullptr;
+    PictureElement* Img_v1s2 = nullptr;
+    PictureElement* Img_v1s = nullptr;
+    PictureElement* Img_f2 = nullptr;
+    Sprite* Rx_pt = nullptr;
+    PictureElement* Image1 = nullptr;
+    Label* Label2 = nullptr;
+
+    // The handlers, in the order the window declares them. Each ignores its sender.
+    void FormKeyPress(QObject* sender, char& key);
+    void FormCreate(QObject* sender);
+    void Btn_closeClick(QObject* sender);
+    void FormActivate(QObject* sender);
+    void Btn_protivClick(QObject* sender);
+    void Btn_expClick(QObject* sender);
+    void Btn_v_odnomClick(QObject* sender);
+    void FormDestroy(QObject* sender);
+    void SB_pusk1Click(QObject* sender);
+    void Timer1Timer(QObject* sender);
+    void SB_sbros1Click(QObject* sender);
+    void Timer3Timer(QObject* sender);
+    void Timer4Timer(QObject* sender);
+    void SpeedButton1Click(QObject* sender);
+    void SpeedButton2Click(QObject* sender);
+    void SpeedButton6Click(QObject* sender);
+    void Timer6Timer(QObject* sender);
+    void SpeedButton5Click(QObject* sender);
+
+    // Closing the window ends the program once the outermost running handler has returned.
+    void Close();
+
+    // The size the screen had at start, restored when the window is destroyed.
+    quint16 SavedScreenWidth = 0;
+    quint16 SavedScreenHeight = 0;
+
+    bool keyPreview() const { return true; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createWindowControls();
+    void createOneDirectionScene();
+    void createOppositeDirectionsScene();
+    void createAngleScene();
+    void createStandScene();
+    void connectHandlers();
+
+    void showOnly(Panel* shown, int markerLeft);
+    void backToStand();
+
+    // The staged reveal that ends each demonstration.
+    void RevealPause();
+    void runStagedReveal(Timer* timer, Sprite* sprite, std::span<const RevealStep> steps);
+
+    void SetDisplayMode(quint16 width, quint16 height);
+    void setOuterSize(int width, int height);
+    void applyOuterSize();
+    void centreOnScreen();
+
+    FormEnvironment m_environment;
+    QSize m_outerSize;
+    bool m_centred = false;
+    bool m_activated = false;
+};
+
+// The one window of the running program.
+extern TmainForm* mainForm;

@@ -1,0 +1,42 @@
+// The interactive stand (panel GB3), the home scene: over a city a bird flies left and a car
+// drives right, each jumping back to its starting side, for as long as the program runs.
+#include "TmainForm.h"
+
+#include "Fonts.h"
+#include "Label.h"
+#include "Panel.h"
+#include "PictureElement.h"
+#include "Sprite.h"
+
+namespace {
+
+constexpr int BirdStep = -1;
+constexpr int BirdJumpBelow = 2; // a Left less than this jumps back
+constexpr int BirdRestart = 1120;
+constexpr int CarStep = 2;
+constexpr int CarJumpAbove = 1126; // a Left greater than this jumps back
+constexpr int CarRestart = -30;
+
+} // namespace
+
+void TmainForm::createStandScene()
+{
+    Image8 = new PictureElement(GB3, QStringLiteral("Image8"), 8, 52, false, true);
+    Rx_a = new Sprite(GB3, QStringLiteral("Rx_a"), -4, 328, true);
+    Rx_pt = new Sprite(GB3, QStringLiteral("Rx_pt"), BirdRestart, 80, true);
+    Image1 = new PictureElement(GB3, QStringLiteral("Image1"), 1216, 48, true, true);
+    Label2 = new Label(GB3, QStringLiteral("Label2"),
+                       QStringLiteral("Физика 7–9 · относительность движения"),
+                       pixelFont(QStringLiteral("Arial Unicode MS"), 16, true), QPalette::Shadow,
+                       QColor(), {1220, 350});
+}
+
+void TmainForm::Timer3Timer(QObject*)
+{
+    Rx_pt->setLeft(Rx_pt->left() + BirdStep);
+    if (Rx_pt->left() < BirdJumpBelow)
+        Rx_pt->setLeft(BirdRestart);
+    Rx_a->setLeft(Rx_a->left() + CarStep);
+    if (Rx_a->left() > CarJumpAbove)
+        Rx_a->setLeft(CarRestart);
+}

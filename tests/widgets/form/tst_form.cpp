@@ -1,0 +1,265 @@
+// The window itself: its state after creation, the scene switcher from every state, the exit
+// button's two roles, Escape, focus and tab order, and keys that must do nothing.
+#include "FormFixture.h"
+
+#include "Buttons.h"
+#include "Panel.h"
+#include "PictureElement.h"
+#include "Sprite.h"
+
+#include <QWindow>
+
+namespace {
+
+enum class Shown { GB0, GB1, GB2, GB3 };
+
+struct SceneSnapshot {
+    std::vector<std::tuple<QString, QPoint, bool>> elements;
+    std::vector<std::pair<QString, bool>> timers;
+    std::vector<std::pair<QString, bool>> animations;
+    bool operator==(const SceneSnapshot&) const = default;
+};
+
+// Everything inside the panels and every timer: what a switch must never touch.
+SceneSnapshot snapshot(const TmainForm& form)
+{
+    SceneSnapshot s;
+    for (Panel* panel : {form.GB0, form.GB1, form.GB2, form.GB3})
+        for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            s.elements.emplace_back(child->objectName(), child->pos(), !child->isHidden());
+    for (Timer* timer : {form.Timer1, form.Timer3, form.Timer4, form.Timer6})
+        s.timers.emplace_back(timer->objectName(), timer->enabled());
+    for (Sprite* sprite : {form.RxGIF1, form.Rx_robot, form.Rx_plot, form.Rx_a, form.Rx_pt})
+        s.animations.emplace_back(sprite->objectName(), sprite->animate());
+    return s;
+}
+
+std::array<int, 4> widths(const TmainForm& form)
+{
+    return {form.GB0->width(), form.GB1->width(), form.GB2->width(), form.GB3->width()};
+}
+
+void showScene(TmainForm& form, Shown shown)
+{
+    switch (shown) {
+    case Shown::GB0: form.Btn_v_odnom->click(); break;
+    case Shown::GB1: form.Btn_protiv->click(); break;
+    case Shown::GB2: form.Btn_exp->click(); break;
+    case Shown::GB3: break; // the state at start
+    }
+}
+
+Panel* panelOf(const TmainForm& form, Shown shown)
+{
+    const std::array<Panel*, 4> panels{form.GB0, form.GB1, form.GB2, form.GB3};
+    return panels[static_cast<int>(shown)];
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shown)
+
+class TestForm : public QObject {
+    Q_OBJECT
+private slots:
+    void creationState();
+    void switcher_data();
+    void switcher();
+    void exitButtonFromStandCloses();
+    void escapeCloses_data();
+    void escapeCloses();
+    void focusAndTabOrder();
+    void keysThatDoNothing();
+    void refusedScreenSwitch();
+};
+
+void TestForm::creationState()
+{
+    FormFixture f;
+    TmainForm& form = *f.form;
+    QCOMPARE(widths(form), (std::array<int, 4>{0, 0, 0, 1578}));
+    QCOMPARE(form.Img_str->left(), -200);
+    QCOMPARE(form.Img_str->top(), 407);
+    QVERIFY(form.Timer3->enabled());
+    QVERIFY(!form.Timer1->enabled() && !form.Timer4->enabled() && !form.Timer6->enabled());
+    QCOMPARE(form.Timer1->interval(), 20);
+    QCOMPARE(form.Timer3->interval(), 10);
+    QCOMPARE(form.Timer4->interval(), 20);
+    QCOMPARE(form.Timer6->interval(), 60);
+    QVERIFY(form.GB3->doubleBuffered());
+    QVERIFY(!form.GB0->doubleBuffered() && !form.GB1->doubleBuffered() && !form.GB2->doubleBuffered());
+
+    // The size is saved before the switch, and the switch asks for 1600 x 900 once.
+    QCOMPARE(form.SavedScreenWidth, quint16(1920));
+    QCOMPARE(form.SavedScreenHeight, quint16(1080));
+    QCOMPARE(f.display.requests.size(), size_t(1));
+    QCOMPARE(f.display.requests[0], (ScreenSize{1600, 900}));
+
+    QCOMPARE(form.windowTitle(), QStringLiteral("Ведарис"));
+    QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(form.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(!form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QCOMPARE(form.frameGeometry().size(), QSize(1600, 500));
+
+    const std::array<std::pair<PushButton*, QString>, 4> captions{{
+        {form.Btn_close, QStringLiteral("выход")},
+        {form.Btn_v_odnom, QStringLiteral("движение в одном направлении")},
+        {form.Btn_exp, QStringLiteral("движение под углом")},
+        {form.Btn_protiv, QStringLiteral("в противоположных направлениях")},
+    }};
+    for (const auto& [button, caption] : captions)
+        QCOMPARE(button->text(), caption);
+    QCOMPARE(form.GB2->font().pixelSize(), 19);
+    QCOMPARE(form.GB2->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form.GB0->font().family(), QStringLiteral("Arial"));
+
+    // Destroying the window restores the size saved at start.
+    f.form.reset();
+    QCOMPARE(f.display.requests.back(), (ScreenSize{1920, 1080}));
+}
+
+void TestForm::switcher_data()
+{
+    QTest::addColumn<Shown>("from");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Shown>("to");
+    QTest::addColumn<int>("markerLeft");
+
+    const std::array<std::pair<Shown, const char*>, 4> states{
+        {{Shown::GB0, "GB0"}, {Shown::GB1, "GB1"}, {Shown::GB2, "GB2"}, {Shown::GB3, "GB3"}}};
+    for (const auto& [from, name] : states) {
+        QTest::addRow("%s/Btn_v_odnom", name) << from << "Btn_v_odnom" << Shown::GB0 << 8;
+        QTest::addRow("%s/Btn_protiv", name) << from << "Btn_protiv" << Shown::GB1 << 378;
+        QTest::addRow("%s/Btn_exp", name) << from << "Btn_exp" << Shown::GB2 << 748;
+        if (from != Shown::GB3)
+            QTest::addRow("%s/Btn_close", name) << from << "Btn_close" << Shown::GB3 << -200;
+    }
+}
+
+void TestForm::switcher()
+{
+    QFETCH(Shown, from);
+    QFETCH(QString, button);
+    QFETCH(Shown, to);
+    QFETCH(int, markerLeft);
+
+    FormFixture f;
+    TmainForm& form = *f.form;
+    // Put a scene in motion first, so that a switch that touched it would show.
+    form.SB_pusk1->click();
+    FormFixture::tick(form.Timer1);
+    showScene(form, from);
+    const SceneSnapshot before = snapshot(form);
+
+    form.findChild<PushButton*>(button)->click();
+
+    std::array<int, 4> expected{0, 0, 0, 0};
+    expected[static_cast<int>(to)] = 1578;
+    QCOMPARE(widths(form), expected);
+    QCOMPARE(form.Img_str->left(), markerLeft);
+    QCOMPARE(form.Img_str->top(), 407);
+    QVERIFY(panelOf(form, to)->doubleBuffered());
+    QVERIFY(!Application::instance()->closeRequested());
+    QVERIFY(before == snapshot(form));
+}
+
+void TestForm::exitButtonFromStandCloses()
+{
+    FormFixture f;
+    TmainForm& form = *f.form;
+    form.Btn_exp->click();
+    form.Btn_close->click();
+    QVERIFY(!Application::instance()->closeRequested());
+    QCOMPARE(form.GB3->width(), 1578);
+    // The second click, with the stand shown, ends the program.
+    form.Btn_close->click();
+    QVERIFY(Application::instance()->closeRequested());
+    QCOMPARE(widths(form), (std::array<int, 4>{0, 0, 0, 1578}));
+}
+
+void TestForm::escapeCloses_data()
+{
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<bool>("buttonHasFocus");
+    QTest::newRow("stand, focus parked") << Shown::GB3 << false;
+    QTest::newRow("GB0, button focused") << Shown::GB0 << true;
+    QTest::newRow("GB1, focus parked") << Shown::GB1 << false;
+    QTest::newRow("GB2, button focused") << Shown::GB2 << true;
+}
+
+void TestForm::escapeCloses()
+{
+    QFETCH(Shown, shown);
+    QFETCH(bool, buttonHasFocus);
+    FormFixture f;
+    TmainForm& form = *f.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    showScene(form, shown);
+    if (buttonHasFocus)
+        form.Btn_protiv->setFocus();
+    QVERIFY(!Application::instance()->closeRequested());
+    QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+    QVERIFY(Application::instance()->closeRequested());
+}
+
+void TestForm::focusAndTabOrder()
+{
+    FormFixture f;
+    TmainForm& form = *f.form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.GB0);
+
+    const std::array<QWidget*, 5> expected{form.Btn_close, form.Btn_v_odnom, form.Btn_exp,
+                                           form.Btn_protiv, form.Btn_close};
+    for (QWidget* next : expected) {
+        QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    // Speed buttons never take the focus.
+    form.Btn_v_odnom->click();
+    QTest::mouseClick(form.SB_pusk1, Qt::LeftButton);
+    QVERIFY(QApplication::focusWidget() != form.SB_pusk1);
+}
+
+void TestForm::keysThatDoNothing()
+{
+    FormFixture f;
+    TmainForm& form = *f.form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const SceneSnapshot before = snapshot(form);
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_Z, Qt::Key_5, Qt::Key_Space, Qt::Key_Return,
+                        Qt::Key_Enter})
+        QTest::keyClick(form.windowHandle(), key);
+    for (char c : std::string("qwerty 123"))
+        QTest::keyClick(form.windowHandle(), c);
+    QCOMPARE(widths(form), (std::array<int, 4>{0, 0, 0, 1578}));
+    QVERIFY(!Application::instance()->closeRequested());
+    QVERIFY(before == snapshot(form));
+    QCOMPARE(QApplication::focusWidget(), form.GB0);
+}
+
+void TestForm::refusedScreenSwitch()
+{
+    // A display that cannot show 1600 x 900: the program runs on, and the restore asks for the
+    // size the screen already has.
+    RecordingDisplay display({1280, 1024});
+    display.acceptsModes = false;
+    FormEnvironment environment;
+    environment.display = &display;
+    auto form = std::make_unique<TmainForm>(environment);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(form->frameGeometry().topLeft(), QPoint(0, 262));
+    form.reset();
+    QCOMPARE(display.requests.back(), (ScreenSize{1280, 1024}));
+}
+
+VEDARIS_FORM_TEST_MAIN(TestForm)
+#include "tst_form.moc"

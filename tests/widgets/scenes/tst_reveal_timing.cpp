@@ -1,0 +1,51 @@
+// The staged reveal with its real half-second pause: the motion stops, then the annotations
+// appear one by one, 500 ms apart, the first about 500 ms and the last about 2000 ms after the
+// motion stopped. Only lower bounds are strict; the upper ones leave room for a slow machine.
+#include "FormFixture.h"
+
+#include "Buttons.h"
+#include "PictureElement.h"
+
+#include <QElapsedTimer>
+
+class TestRevealTiming : public QObject {
+    Q_OBJECT
+private slots:
+    void annotationsHalfASecondApart();
+};
+
+void TestRevealTiming::annotationsHalfASecondApart()
+{
+    FormFixture f(std::chrono::milliseconds(500));
+    TmainForm& form = *f.form;
+    const std::array<PictureElement*, 4> steps{form.Img_v1s1, form.Img_v1s2, form.Img_v1s,
+                                               form.Img_form1};
+    QElapsedTimer clock;
+    std::vector<qint64> shownAt;
+    f.duringPause = [&](int pause) {
+        // Pause n starts once step n - 1 is shown and before step n is.
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(steps[i]->visible(), i < pause - 1);
+        if (pause > 1)
+            shownAt.push_back(clock.elapsed());
+    };
+    form.SB_pusk1->click();
+    for (int k = 0; k < 240; ++k)
+        FormFixture::tick(form.Timer1);
+    clock.start();
+    FormFixture::tick(form.Timer1);
+    shownAt.push_back(clock.elapsed());
+
+    QCOMPARE(shownAt.size(), size_t(4));
+    for (PictureElement* step : steps)
+        QVERIFY(step->visible());
+    const qint64 first = shownAt.front();
+    const qint64 last = shownAt.back();
+    QVERIFY2(first >= 500 && first < 1000, qPrintable(QString::number(first)));
+    QVERIFY2(last >= 2000 && last < 3000, qPrintable(QString::number(last)));
+    for (size_t i = 1; i < shownAt.size(); ++i)
+        QVERIFY(shownAt[i] - shownAt[i - 1] >= 500);
+}
+
+VEDARIS_FORM_TEST_MAIN(TestRevealTiming)
+#include "tst_reveal_timing.moc"

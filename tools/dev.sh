@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# One entry for a fresh Debian 12 machine: installs what is missing, builds, then runs the
+# program ("run") or every test ("test").
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+cd "$here"
+
+install_packages() {
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  mapfile -t pkgs < <(grep -v '^#' tools/debian-packages.txt | grep -v '^$')
+  local missing=()
+  for p in "${pkgs[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ "${#missing[@]}" -gt 0 ]; then
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+}
+
+build() {
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build build -j"$(nproc)"
+}
+
+case "${1:-}" in
+  run)
+    install_packages
+    build -DBUILD_TESTING=OFF
+    exec ./build/app/vedaris
+    ;;
+  test)
+    install_packages
+    build -DBUILD_TESTING=ON -DVEDARIS_BUILD_TOOLS=ON -DVEDARIS_E2E=ON
+    cd build
+    ctest --output-on-failure -j"$(nproc)"
+    ;;
+  *)
+    echo "usage: tools/dev.sh run|test" >&2
+    exit 2
+    ;;
+esac
