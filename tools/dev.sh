@@ -33,8 +33,13 @@ case "${1:-}" in
   test)
     install_packages
     build -DBUILD_TESTING=ON -DVEDARIS_BUILD_TOOLS=ON -DVEDARIS_E2E=ON
-    cd build
-    ctest --output-on-failure -j"$(nproc)"
+    (cd build && ctest --output-on-failure -j"$(nproc)")
+    # Further stages that need the build above: the sanitizer run, the package check...
+    for stage in tools/test-stages/*.sh; do
+      [ -e "$stage" ] || continue
+      echo "== $(basename "$stage")"
+      bash "$stage"
+    done
     ;;
   *)
     echo "usage: tools/dev.sh run|test" >&2
