@@ -1,0 +1,46 @@
+// The picture element. An opaque picture paints every pixel of its rectangle, so Qt is told not
+// to prepare a background under it; a transparent one lets the parent and the earlier siblings
+// show through its transparent pixels. Elements are passive: mouse events pass through them to
+// whatever lies below.
+#include "PictureElement.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QtDebug>
+
+PictureElement::PictureElement(QWidget* parent, const QString& name, int left, int top, bool transparent,
+                               bool visible)
+    : QWidget(parent)
+    , m_transparent(transparent)
+{
+    QString error;
+    const std::optional<StillPicture> picture = loadStillPicture(name, &error);
+    if (!picture)
+        qWarning("Picture %s cannot be shown: %s", qUtf8Printable(name), qUtf8Printable(error));
+    setUp(name, picture.value_or(StillPicture{}), left, top, visible);
+}
+
+PictureElement::PictureElement(QWidget* parent, const QString& name, const StillPicture& picture, int left,
+                               int top, bool transparent, bool visible)
+    : QWidget(parent)
+    , m_transparent(transparent)
+{
+    setUp(name, picture, left, top, visible);
+}
+
+void PictureElement::setUp(const QString& name, const StillPicture& picture, int left, int top, bool visible)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_picture = picture.drawn(m_transparent);
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.hasAlphaChannel());
+    setGeometry(left, top, m_picture.width(), m_picture.height());
+    setVisible(visible);
+}
+
+void PictureElement::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(event->rect().topLeft(), m_picture, event->rect());
+}
