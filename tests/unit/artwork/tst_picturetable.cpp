@@ -207,8 +207,7 @@ void TestPictureTable::picture()
     QFETCH(int, row);
     const PictureSpec& spec = kPictures[row];
     const QString path = embeddedPicturePath(QString::fromLatin1(spec.name));
-    if (path.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("%1 is not drawn yet").arg(QLatin1String(spec.name))));
+    QVERIFY2(!path.isEmpty(), qPrintable(QStringLiteral("%1 is not built into the program").arg(QLatin1String(spec.name))));
     QCOMPARE(path.section(QLatin1Char('.'), -1), QLatin1String(spec.format == Format::Jpeg ? "jpg" : "gif"));
     if (spec.format == Format::Jpeg)
         checkJpeg(spec);
