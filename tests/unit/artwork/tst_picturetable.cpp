@@ -2,7 +2,7 @@
 // frames, colour-table size, transparent index, and for the sprites every frame's rectangle,
 // delay and disposal; the GIF file structure (GIF89a, one global table, no local tables, no
 // interlacing, a comment, the loop extension on sprites) and the JPEG structure (baseline JFIF,
-// three components, 2 x 2 chroma subsampling). A picture not embedded yet is skipped.
+// three components, 2 x 2 chroma subsampling). The embedded set is exactly these 26.
 #include "FrameComposer.h"
 #include "GifDecoder.h"
 #include "PictureLibrary.h"
