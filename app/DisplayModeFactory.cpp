@@ -1,0 +1,27 @@
+// Chooses the display-mode implementation from the Qt platform plugin actually in use, so that
+// a run on the offscreen platform (the widget tests) never touches the real screen, even on a
+// desktop that could switch it.
+#include "DisplayMode.h"
+
+#include "NullDisplayMode.h"
+
+#include <QGuiApplication>
+
+#if defined(Q_OS_WIN)
+#include "WindowsDisplayMode.h"
+#elif defined(VEDARIS_HAVE_X11)
+#include "X11DisplayMode.h"
+#endif
+
+std::unique_ptr<DisplayMode> createDisplayMode()
+{
+    [[maybe_unused]] const QString platform = QGuiApplication::platformName();
+#if defined(Q_OS_WIN)
+    if (platform == QLatin1String("windows"))
+        return std::make_unique<WindowsDisplayMode>();
+#elif defined(VEDARIS_HAVE_X11)
+    if (platform == QLatin1String("xcb"))
+        return std::make_unique<X11DisplayMode>();
+#endif
+    return std::make_unique<NullDisplayMode>();
+}

@@ -1,0 +1,12 @@
+// The display mode where the program cannot switch the screen (the offscreen platform used by
+// the tests, Wayland, anything without a real implementation): it reports the screen Qt sees
+// and leaves the screen alone.
+#pragma once
+
+#include "DisplayMode.h"
+
+class NullDisplayMode final : public DisplayMode {
+public:
+    ScreenSize currentSize() const override;
+    void setMode(quint16 width, quint16 height) override;
+};

@@ -1,0 +1,216 @@
+#!/usr/bin/env bash
+# Shared steps of the end-to-end tests, to be sourced by each test script: a private X server
+# for the test, the program started on it, its window found and measured, the screen read
+# back, pixels of the window read from a screenshot, and checks that say what they saw.
+# Everything the test started is ended on exit, whatever way the test ends.
+
+E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=../../tools/xharness/xharness.sh
+source "$E2E_HERE/../../tools/xharness/xharness.sh"
+
+E2E_PROGRAM=""
+E2E_WORK=""
+E2E_PID=""
+E2E_WINDOW=""
+E2E_FAILURES=0
+
+# How long to wait for the program to come up, to repaint, to end.
+E2E_PATIENCE=${E2E_PATIENCE:-20}
+
+e2e_init() {
+  E2E_PROGRAM=${1:?usage: <test> <path of the built program>}
+  if [ ! -x "$E2E_PROGRAM" ]; then
+    echo "not an executable: $E2E_PROGRAM" >&2
+    exit 1
+  fi
+  trap e2e_cleanup EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+}
+
+e2e_cleanup() {
+  local status=$?
+  e2e_kill_program
+  if { [ "$status" -ne 0 ] || [ "$E2E_FAILURES" -gt 0 ]; } && [ -n "$E2E_WORK" ] &&
+    [ -s "$E2E_WORK/program.log" ]; then
+    echo "--- output of the program's last run ---" >&2
+    tail -n 40 "$E2E_WORK/program.log" >&2
+  fi
+  xharness_stop
+  if [ "$status" -eq 0 ] && [ "$E2E_FAILURES" -gt 0 ]; then
+    status=1
+  fi
+  exit "$status"
+}
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  E2E_FAILURES=$((E2E_FAILURES + 1))
+}
+
+# Compares what was observed with what was expected under a description of the check.
+e2e_expect() {
+  local what=$1 expected=$2 actual=$3
+  if [ "$expected" == "$actual" ]; then
+    echo "ok: $what: $actual"
+  else
+    e2e_fail "$what: expected '$expected', got '$actual'"
+  fi
+}
+
+# Ends the test at once, saying why; the clean-up then shows what the program said.
+e2e_abort() {
+  e2e_fail "$*"
+  exit 1
+}
+
+e2e_start_server() {
+  xharness_start "$1" || e2e_abort "the X server ($1) did not start"
+  # The test's own files live with the server's, so that whatever removes those (the harness's
+  # watchdog included) removes these too.
+  E2E_WORK="$XHARNESS_DIR/e2e"
+  mkdir "$E2E_WORK"
+  export DISPLAY=$XHARNESS_DISPLAY
+  echo "server $1 on $DISPLAY"
+}
+
+# The screen's size as the server reports it now, "WxH"; RandR when there is one, else the
+# core protocol's root size (which a server without RandR never changes).
+e2e_screen_size() {
+  local size
+  size=$(xrandr --current 2>/dev/null | sed -n 's/.* current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p')
+  if [ -z "$size" ]; then
+    size=$(xdpyinfo 2>/dev/null | sed -n 's/^ *dimensions: *\([0-9]*x[0-9]*\) pixels.*/\1/p')
+  fi
+  echo "${size:-unknown}"
+}
+
+# Polls a command until it succeeds or the patience runs out.
+e2e_wait_for() {
+  local deadline=$((SECONDS + E2E_PATIENCE))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+e2e_find_window() {
+  E2E_WINDOW=$(xdotool search --onlyvisible --pid "$E2E_PID" --name '^Ведарис$' 2>/dev/null |
+    head -n 1)
+  [ -n "$E2E_WINDOW" ]
+}
+
+# Ends the program if it is still running, for certain.
+e2e_kill_program() {
+  if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
+    kill -KILL "$E2E_PID" 2>/dev/null || true
+    wait "$E2E_PID" 2>/dev/null || true
+  fi
+  E2E_PID=""
+}
+
+# Starts the program on the test's server and waits until its window is on the screen. A run
+# that a previous case failed to end is ended first.
+e2e_launch() {
+  e2e_kill_program
+  mkdir -p "$E2E_WORK/runtime"
+  chmod 700 "$E2E_WORK/runtime"
+  env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$E2E_WORK/runtime" \
+    "$E2E_PROGRAM" </dev/null >"$E2E_WORK/program.log" 2>&1 &
+  E2E_PID=$!
+  e2e_wait_for e2e_find_window || e2e_abort "no visible window named Ведарис appeared"
+  # Let the first show settle: placement and the outer size are applied as the window maps,
+  # and the first paint comes after that.
+  e2e_wait_for e2e_window_idle || true
+  e2e_wait_for e2e_window_painted || e2e_abort "the window was never painted"
+}
+
+# The row of buttons shows captions and edges: many colours where an unpainted window has one.
+e2e_window_painted() {
+  [ "$(e2e_grab 34 407 320 25 | awk '{ print $3 }' | sort -u | wc -l)" -ge 3 ]
+}
+
+e2e_window_idle() {
+  local first second
+  first=$(e2e_outer_geometry)
+  sleep 0.3
+  second=$(e2e_outer_geometry)
+  [ "$first" == "$second" ]
+}
+
+# Waits for the program to end by itself and sets E2E_EXIT to its exit code, or to "running"
+# if it did not end in time. (Not a function printing the code: a command substitution runs in
+# a subshell, which cannot collect the exit code of the test shell's child.)
+# shellcheck disable=SC2034  # read by the tests
+E2E_EXIT=""
+e2e_wait_exit() {
+  local deadline=$((SECONDS + E2E_PATIENCE))
+  E2E_EXIT=running
+  while kill -0 "$E2E_PID" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || return 0
+    sleep 0.1
+  done
+  E2E_EXIT=0
+  # shellcheck disable=SC2034  # read by the tests
+  wait "$E2E_PID" || E2E_EXIT=$?
+  E2E_PID=""
+}
+
+# One field of xwininfo for a window: "Absolute upper-left X", "Width", "Parent window id"...
+e2e_winfo() {
+  xwininfo -id "$1" ${3:+$3} 2>/dev/null | sed -n "s/^ *$2: *\([^ ]*\).*/\1/p" | head -n 1
+}
+
+# The top-level window that holds the program's window: the window manager's frame when there
+# is one, else the window itself.
+e2e_outer_window() {
+  local window=$E2E_WINDOW root parent
+  root=$(xwininfo -root 2>/dev/null | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+  while parent=$(e2e_winfo "$window" "Parent window id" -tree) && [ -n "$parent" ] &&
+    [ "$((parent))" -ne "$((root))" ]; do
+    window=$parent
+  done
+  echo "$window"
+}
+
+# "X Y WxH" of the window's outer rectangle (frame and title bar included) on the screen.
+e2e_outer_geometry() {
+  local outer
+  outer=$(e2e_outer_window)
+  echo "$(e2e_winfo "$outer" "Absolute upper-left X") $(e2e_winfo "$outer" \
+    "Absolute upper-left Y") $(e2e_winfo "$outer" Width)x$(e2e_winfo "$outer" Height)"
+}
+
+# "X Y" of the program's client area on the screen: where window coordinates start.
+e2e_client_origin() {
+  echo "$(e2e_winfo "$E2E_WINDOW" "Absolute upper-left X") $(e2e_winfo "$E2E_WINDOW" \
+    "Absolute upper-left Y")"
+}
+
+# Clicks at a point given in the window's client coordinates. (No --sync anywhere: xdotool then
+# waits for a movement that never comes when the pointer is already there. Each xdotool call
+# ends with a round trip, so its requests have been carried out when it returns.)
+e2e_click() {
+  local origin
+  read -r -a origin <<<"$(e2e_client_origin)"
+  xdotool mousemove $((origin[0] + $1)) $((origin[1] + $2)) click 1
+}
+
+# Types a key into the program's window the way a user would: pointer over the window (which
+# is where keys go without a window manager), the window focused.
+e2e_key() {
+  local origin
+  read -r -a origin <<<"$(e2e_client_origin)"
+  xdotool mousemove $((origin[0] + 800)) $((origin[1] + 450))
+  xdotool windowfocus "$E2E_WINDOW" 2>/dev/null || true
+  xdotool key "$1"
+}
+
+# Reads a rectangle of the screen given in the window's client coordinates (x y width height)
+# and prints one "x y #RRGGBB" line per pixel, x and y counted from the rectangle's corner.
+e2e_grab() {
+  local origin
+  read -r -a origin <<<"$(e2e_client_origin)"
+  import -window root -crop "$3x$4+$((origin[0] + $1))+$((origin[1] + $2))" +repage -depth 8 \
+    txt:- 2>/dev/null | sed -n 's/^\([0-9]*\),\([0-9]*\):.*\(#[0-9A-Fa-f]\{6\}\).*/\1 \2 \3/p'
+}

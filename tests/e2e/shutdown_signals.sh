@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Ending the program by signal. Ctrl+C, kill and logout take the window's ordinary close path:
+# exit code 0 and the screen restored. A process killed outright restores nothing: the screen
+# stays at 1600 x 900 until something else changes it.
+set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+e2e_start_server dummy
+
+# signal | exit code | screen afterwards
+cases=(
+  "TERM 0 1920x1080"
+  "INT 0 1920x1080"
+  "HUP 0 1920x1080"
+  "KILL 137 1600x900"
+)
+
+for row in "${cases[@]}"; do
+  read -r signal code final <<<"$row"
+  echo "== SIG$signal"
+  xrandr -s 1920x1080
+  e2e_launch
+  e2e_expect "screen while running" 1600x900 "$(e2e_screen_size)"
+  kill -s "$signal" "$E2E_PID"
+  e2e_wait_exit
+  e2e_expect "exit code after SIG$signal" "$code" "$E2E_EXIT"
+  e2e_expect "screen after SIG$signal" "$final" "$(e2e_screen_size)"
+done
