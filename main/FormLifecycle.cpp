@@ -8,6 +8,7 @@
 #include "Panel.h"
 #include "PictureElement.h"
 #include "Timer.h"
+#include "WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -16,7 +17,7 @@
 
 void TmainForm::FormCreate(QObject*)
 {
-    setOuterSize(1600, 500);
+    m_placement->setOuterSize({1600, 500});
     GB0->setWidth(0);
     GB1->setWidth(0);
     GB2->setWidth(0);
@@ -74,11 +75,11 @@ void TmainForm::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (QWindow* window = windowHandle())
         window->installEventFilter(this);
-    if (!m_centred) {
-        m_centred = true;
-        centreOnScreen();
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        m_placement->placeOnFirstShow(centredFramePosition());
     }
-    applyOuterSize();
+    m_placement->windowGeometryChanged();
 }
 
 bool TmainForm::event(QEvent* event)
@@ -93,8 +94,7 @@ bool TmainForm::event(QEvent* event)
         break;
     case QEvent::Move:
     case QEvent::Resize:
-        // The window manager's frame becomes known only after the window is mapped.
-        applyOuterSize();
+        m_placement->windowGeometryChanged();
         break;
     default:
         break;
@@ -119,26 +119,10 @@ bool TmainForm::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TmainForm::setOuterSize(int width, int height)
+QPoint TmainForm::centredFramePosition() const
 {
-    m_outerSize = QSize(width, height);
-    applyOuterSize();
-}
-
-void TmainForm::applyOuterSize()
-{
-    if (m_outerSize.isEmpty())
-        return;
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QSize frameExtra(frame.width() - client.width(), frame.height() - client.height());
-    const QSize wanted = m_outerSize - frameExtra;
-    if (size() != wanted)
-        setFixedSize(wanted);
-}
-
-void TmainForm::centreOnScreen()
-{
+    // Centred on the screen as it is now, after the switch; a window larger than the screen
+    // keeps its top-left corner on it.
     QSize screen;
     if (m_environment.display) {
         const ScreenSize size = m_environment.display->currentSize();
@@ -146,7 +130,7 @@ void TmainForm::centreOnScreen()
     }
     if (screen.isEmpty() && QGuiApplication::primaryScreen())
         screen = QGuiApplication::primaryScreen()->size();
-    const int left = std::max(0, (screen.width() - m_outerSize.width()) / 2);
-    const int top = std::max(0, (screen.height() - m_outerSize.height()) / 2);
-    move(left, top);
+    const QSize outer = m_placement->outerSize();
+    return {std::max(0, (screen.width() - outer.width()) / 2),
+            std::max(0, (screen.height() - outer.height()) / 2)};
 }

@@ -10,6 +10,7 @@
 #include "PictureElement.h"
 #include "Sprite.h"
 #include "Timer.h"
+#include "WindowPlacement.h"
 
 TmainForm* mainForm = nullptr;
 
@@ -36,6 +37,7 @@ TmainForm::TmainForm(const FormEnvironment& environment)
     if (!m_environment.block)
         m_environment.block = &Application::blockingPause;
     Application::instance()->clearCloseRequest();
+    m_placement = new WindowPlacement(this);
     setObjectName(QStringLiteral("mainForm"));
     setWindowTitle(QStringLiteral("Ведарис"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));

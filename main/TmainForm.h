@@ -17,6 +17,7 @@ class PushButton;
 class SpeedButton;
 class Sprite;
 class Timer;
+class WindowPlacement;
 struct RevealStep;
 
 // What the window needs from its surroundings. The program passes the real display switch, the
@@ -133,13 +134,11 @@ private:
     void runStagedReveal(Timer* timer, Sprite* sprite, std::span<const RevealStep> steps);
 
     void SetDisplayMode(quint16 width, quint16 height);
-    void setOuterSize(int width, int height);
-    void applyOuterSize();
-    void centreOnScreen();
+    QPoint centredFramePosition() const;
 
     FormEnvironment m_environment;
-    QSize m_outerSize;
-    bool m_centred = false;
+    WindowPlacement* m_placement = nullptr;
+    bool m_shownOnce = false;
     bool m_activated = false;
 };
 
