@@ -8,6 +8,7 @@
 #include "TmainForm.h"
 
 #include <QFileInfo>
+#include <QIcon>
 
 #include <memory>
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     Application app(argc, argv);
     const QString name = taskBarName(argv[0]);
     QCoreApplication::setApplicationName(name);
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vedaris-32.png")));
     registerFontSubstitutes();
 
     const std::unique_ptr<DisplayMode> display = createDisplayMode();
