@@ -14,8 +14,15 @@ behind it is white).
 import os
 import struct
 import subprocess
+import sys
 import tempfile
 import zlib
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # keep the source folders free of caches
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from drawing.pixelart import N4, halo, pixel_rows_svg  # noqa: E402
+from drawing.svg import write  # noqa: E402
 
 W, H = 350, 47
 TITLE = 'ВЕДАРИС'
@@ -93,10 +100,6 @@ def png_alpha(path):
     return w, h, rows
 
 
-def halo4(pts):
-    return {(x + dx, y + dy) for x, y in pts for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))} - pts
-
-
 def hexc(rgb):
     return '#%02x%02x%02x' % rgb
 
@@ -126,7 +129,7 @@ def main():
         xi = round(x)
         letters |= {(px + xi, py) for px, py in m}
         x += w + 2 + gap
-    outline = halo4(letters)
+    outline = halo(letters, N4)
     shape = letters | outline
     xs = [p[0] for p in shape]
     ys = [p[1] for p in shape]
@@ -147,24 +150,9 @@ def main():
     for (x, y) in letters:
         px[(x, y)] = FILL[min(y, 23)]
 
-    out = ['<?xml version="1.0" encoding="UTF-8"?>',
-           '<!-- Image1: the title "ВЕДАРИС", mid-blue with a glossy band, and its reflection fading '
-           'to white. Written by draw.py pixel for pixel. -->',
-           f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" '
-           f'viewBox="0 0 {W} {H}" shape-rendering="crispEdges">']
-    for y in range(H):
-        x = 0
-        while x < W:
-            c = px.get((x, y))
-            run = 1
-            while x + run < W and px.get((x + run, y)) == c:
-                run += 1
-            if c:
-                out.append(f'<rect x="{x}" y="{y}" width="{run}" height="1" fill="{c}"/>')
-            x += run
-    out.append('</svg>')
-    with open('title.svg', 'w', encoding='utf-8') as f:
-        f.write('\n'.join(out) + '\n')
+    note = ('Image1: the title "ВЕДАРИС", mid-blue with a glossy band, and its reflection fading '
+            'to white. Written by draw.py pixel for pixel.')
+    write('title.svg', pixel_rows_svg(W, H, lambda x, y: px.get((x, y)), note))
     print('title.svg: letters', min(xs), '..', max(xs), 'rows', min(ys), '..', max(ys),
           'gap %.1f px' % gap, len(set(px.values())), 'colours')
 

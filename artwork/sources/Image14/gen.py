@@ -13,9 +13,15 @@ Binding layout, in the picture's own pixels:
 - a bold 0 at x 48 to 60, rows 42 to 60.
 The scenery is scattered with a fixed seed, so the picture is the same on every run.
 """
-import math
-import os
 import random
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # keep the source folders free of caches
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from drawing.arrows import v_head  # noqa: E402
+from drawing.pixelart import row_runs  # noqa: E402
+from drawing.svg import beside, document, write  # noqa: E402
 
 W, H = 1200, 300
 BLACK = "#000000"
@@ -51,49 +57,13 @@ CLEAR_STREAKS = [(0, 30, W, 44), (1100, 24, 1170, 52), (36, 246, 90, 280), (40, 
 CLEAR_RIPPLES = CLEAR_STREAKS + [(60, 0, 82, H)]
 
 
-def seg_pixels(ax, ay, bx, by, half, clip):
-    """Pixels whose centre lies within `half` of the segment A-B."""
-    out = set()
-    x0, x1 = int(math.floor(min(ax, bx) - half - 1)), int(math.ceil(max(ax, bx) + half + 1))
-    y0, y1 = int(math.floor(min(ay, by) - half - 1)), int(math.ceil(max(ay, by) + half + 1))
-    dx, dy = bx - ax, by - ay
-    ll = dx * dx + dy * dy
-    for y in range(y0, y1 + 1):
-        for x in range(x0, x1 + 1):
-            px, py = x + 0.5, y + 0.5
-            t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / ll))
-            qx, qy = ax + t * dx - px, ay + t * dy - py
-            if qx * qx + qy * qy <= half * half + 1e-9 and clip(x, y):
-                out.add((x, y))
-    return out
-
-
-def rects(pixels):
-    out = []
-    for y in sorted({p[1] for p in pixels}):
-        xs = sorted(p[0] for p in pixels if p[1] == y)
-        start = prev = xs[0]
-        for x in xs[1:] + [None]:
-            if x is not None and x == prev + 1:
-                prev = x
-                continue
-            out.append(f'<rect x="{start}" y="{y}" width="{prev - start + 1}" height="1"/>')
-            if x is not None:
-                start = prev = x
-    return out
-
-
 def axes():
     pix = {(x, y) for x in range(X_AXIS_FROM, X_AXIS_TIP + 1) for y in (X_AXIS_ROW, X_AXIS_ROW + 1)}
-    cy = X_AXIS_ROW + 1.0
-    for side in (-1, 1):
-        pix |= seg_pixels(X_AXIS_TIP, cy, X_AXIS_TIP - HEAD_LEN, cy + side * HEAD_HALF, BARB_HALF,
-                          lambda x, y: x <= X_AXIS_TIP)
+    pix |= v_head(X_AXIS_TIP, X_AXIS_ROW + 1.0, 1, 0, HEAD_LEN, HEAD_HALF, BARB_HALF,
+                  lambda x, y: x <= X_AXIS_TIP)
     pix |= {(x, y) for y in range(Y_AXIS_FROM, Y_AXIS_TIP + 1) for x in (Y_AXIS_COL, Y_AXIS_COL + 1)}
-    cx = Y_AXIS_COL + 1.0
-    for side in (-1, 1):
-        pix |= seg_pixels(cx, Y_AXIS_TIP, cx + side * HEAD_HALF, Y_AXIS_TIP - HEAD_LEN, BARB_HALF,
-                          lambda x, y: y <= Y_AXIS_TIP)
+    pix |= v_head(Y_AXIS_COL + 1.0, Y_AXIS_TIP, 0, 1, HEAD_LEN, HEAD_HALF, BARB_HALF,
+                  lambda x, y: y <= Y_AXIS_TIP)
     return pix
 
 
@@ -209,13 +179,11 @@ def main():
     body += sand(rng, BANK_BOTTOM, BANK_BOTTOM[0])
     body += grass(rng, GRASS_BOTTOM)
     body.append(f'<g fill="{BLACK}" shape-rendering="crispEdges">')
-    body += rects(axes())
+    body += row_runs(axes())
     body.append('</g>')
     body += letters()
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}px" height="{H}px" viewBox="0 0 {W} {H}">\n'
-           f'<defs>{"".join(defs)}</defs>\n' + "\n".join(body) + "\n</svg>\n")
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "river.svg"), "w") as f:
-        f.write(svg)
+    svg = document(W, H, f'<defs>{"".join(defs)}</defs>\n' + "\n".join(body) + "\n")
+    write(beside(__file__, "river.svg"), svg)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,12 @@ rows 258 to 276, and the letter X on x 1143 to 1156, rows 259 to 276. These are 
 pixels in pure white inside a 1 px dark border.
 """
 import math
-import os
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # keep the source folders free of caches
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from drawing.svg import beside, document, write  # noqa: E402
 
 W, H = 1200, 300
 HORIZON = 187
@@ -293,10 +298,7 @@ def main():
     parts += island()
     parts += sea()
     parts += axis()
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}px" height="{H}px" viewBox="0 0 {W} {H}">\n'
-           + "\n".join(parts) + "\n</svg>\n")
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "sea.svg"), "w") as fh:
-        fh.write(svg)
+    write(beside(__file__, "sea.svg"), document(W, H, "\n".join(parts) + "\n"))
 
 
 if __name__ == "__main__":

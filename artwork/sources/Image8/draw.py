@@ -11,6 +11,12 @@ car's wheels stand on picture row 311).
 
 import math
 import random
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # keep the source folders free of caches
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from drawing.svg import XML_DECLARATION, comment, svg_tag, write  # noqa: E402
 
 W, H = 1200, 318
 HALF = 600
@@ -284,10 +290,10 @@ def road():
 
 
 def main():
-    el('<?xml version="1.0" encoding="UTF-8"?>')
-    el('<!-- Image8: the stand\'s city panorama, two nearly identical 600 px halves side by side. '
-       'Written by draw.py. -->')
-    el(f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">')
+    el(XML_DECLARATION)
+    el(comment("Image8: the stand's city panorama, two nearly identical 600 px halves side by side. "
+               'Written by draw.py.'))
+    el(svg_tag(W, H, unit=''))
     el('<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
        f'<stop offset="0" stop-color="{SKY_TOP}"/><stop offset="0.9" stop-color="{SKY_LOW}"/>'
        '</linearGradient></defs>')
@@ -303,8 +309,7 @@ def main():
         trees(half * HALF)
     road()
     el('</svg>')
-    with open('city.svg', 'w', encoding='utf-8') as f:
-        f.write('\n'.join(out) + '\n')
+    write('city.svg', '\n'.join(out) + '\n')
     print('city.svg written')
 
 

@@ -9,15 +9,14 @@ Binding: sky 234,247,249; the axis in 34,90,106: line rows 13-15 from x 28 to th
 x 1133, head rows 7-21, bold 0 at x 8-21 rows 13-31, bold X at x 1148-1162 rows 13-31; the rail
 rows 277-280, ballast and sleeper ends rows 281-294 (a sleeper every 55 px), a dark line on row
 295, the bottom rows yellow."""
-import os
-import subprocess
+import sys
+from pathlib import Path
 
-from fontTools.pens.boundsPen import BoundsPen
-from fontTools.pens.svgPathPen import SVGPathPen
-from fontTools.pens.transformPen import TransformPen
-from fontTools.ttLib import TTFont
+sys.dont_write_bytecode = True  # keep the source folders free of caches
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from drawing.glyphs import font, glyph_in_box  # noqa: E402
+from drawing.svg import beside, box_path, comment, crisp_block, document, indented, write  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 W, H = 1200, 300
 
 SKY = '#eaf7f9'
@@ -42,30 +41,6 @@ DARK_LINE = '#2b2620'
 
 FIXED = [SKY, TEAL, MEADOW, MEADOW_SHADE, MEADOW_EDGE, OUTLINE, TRUNK, TRUNK_DARK, ORANGE, ORANGE_LIGHT,
          RED, RED_LIGHT, DEEP_RED, GOLD, RAIL, BALLAST, PEBBLE, SLEEPER, DARK_LINE]
-
-
-def font(pattern):
-    path = subprocess.run(['fc-match', '-f', '%{file}', pattern], check=True,
-                          capture_output=True, text=True).stdout
-    return TTFont(path)
-
-
-def glyph_in_box(ttf, char, x0, y0, x1, y1):
-    """Path of one glyph whose ink box is stretched onto the pixel box x0..x1, y0..y1 (inclusive)."""
-    gs = ttf.getGlyphSet()
-    g = gs[ttf.getBestCmap()[ord(char)]]
-    bp = BoundsPen(gs)
-    g.draw(bp)
-    bx0, by0, bx1, by1 = bp.bounds
-    sx = (x1 + 1 - x0) / (bx1 - bx0)
-    sy = (y1 + 1 - y0) / (by1 - by0)
-    pen = SVGPathPen(gs)
-    g.draw(TransformPen(pen, (sx, 0, 0, -sy, x0 - bx0 * sx, y1 + 1 + by0 * sy)))
-    return pen.getCommands()
-
-
-def rects(cells):
-    return ' '.join(f'M{x} {y}h{w}v{h}h{-w}z' for x, y, w, h in cells)
 
 
 def meadow_top(x):
@@ -234,19 +209,11 @@ def main():
         axis.append((1113 + i, top, 1, bottom - top + 1))
     letters = [glyph_in_box(sans_bold, '0', 8, 13, 21, 31), glyph_in_box(sans_bold, 'X', 1148, 13, 1162, 31)]
 
-    svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}px" height="{H}px" viewBox="0 0 {W} {H}">
-  <!-- Autumn landscape with the railway track and the X axis. -->
-  <rect x="0" y="0" width="{W}" height="{H}" fill="{SKY}" shape-rendering="crispEdges"/>
-  {chr(10).join('  ' + e for e in back).strip()}
-  {chr(10).join('  ' + e for e in front).strip()}
-  <g shape-rendering="crispEdges">
-    {chr(10).join('    ' + e for e in crisp).strip()}
-    <path fill="{TEAL}" d="{rects(axis)} {' '.join(letters)}"/>
-  </g>
-</svg>
-'''
-    with open(os.path.join(HERE, 'landscape.svg'), 'w') as f:
-        f.write(svg)
+    sky = f'<rect x="0" y="0" width="{W}" height="{H}" fill="{SKY}" shape-rendering="crispEdges"/>'
+    axis_path = f'<path fill="{TEAL}" d="{box_path(axis)} {" ".join(letters)}"/>'
+    body = (indented([comment('Autumn landscape with the railway track and the X axis.'), sky] + back + front)
+            + crisp_block(crisp + [axis_path]))
+    write(beside(__file__, 'landscape.svg'), document(W, H, body))
 
 
 main()

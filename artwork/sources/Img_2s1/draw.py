@@ -3,63 +3,17 @@
 
 Run from anywhere: python3 draw.py. Needs python3-fonttools and fontconfig's fc-match
 (for the Liberation Serif outlines, which are written into the SVG as paths)."""
-import os
-import subprocess
+import sys
+from pathlib import Path
 
-from fontTools.pens.boundsPen import BoundsPen
-from fontTools.pens.svgPathPen import SVGPathPen
-from fontTools.pens.transformPen import TransformPen
-from fontTools.ttLib import TTFont
+sys.dont_write_bytecode = True  # keep the source folders free of caches
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from drawing.arrows import arrow_head, pointed_vector_sign  # noqa: E402
+from drawing.glyphs import font, glyph_in_box  # noqa: E402
+from drawing.svg import beside, box_path, comment, crisp_path, document, indented, write  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 W, H = 680, 43
 GREEN = '#426242'
-
-
-def font(pattern):
-    path = subprocess.run(['fc-match', '-f', '%{file}', pattern], check=True,
-                          capture_output=True, text=True).stdout
-    return TTFont(path)
-
-
-def glyph_in_box(ttf, char, x0, y0, x1, y1):
-    """Path of one glyph whose ink box is stretched onto the pixel box x0..x1, y0..y1 (inclusive)."""
-    gs = ttf.getGlyphSet()
-    g = gs[ttf.getBestCmap()[ord(char)]]
-    bp = BoundsPen(gs)
-    g.draw(bp)
-    bx0, by0, bx1, by1 = bp.bounds
-    sx = (x1 + 1 - x0) / (bx1 - bx0)
-    sy = (y1 + 1 - y0) / (by1 - by0)
-    pen = SVGPathPen(gs)
-    g.draw(TransformPen(pen, (sx, 0, 0, -sy, x0 - bx0 * sx, y1 + 1 + by0 * sy)))
-    return pen.getCommands()
-
-
-def rects(cells):
-    """cells: (x, y, w, h) whole-pixel rectangles, as one path."""
-    return ' '.join(f'M{x} {y}h{w}v{h}h{-w}z' for x, y, w, h in cells)
-
-
-def arrow_head(base_x, tip_x, top, bottom, mid_top, mid_bottom):
-    """Solid head as pixel columns from base_x (full height top..bottom) narrowing towards
-    tip_x, where it is mid_top..mid_bottom; tip_x may lie left or right of base_x."""
-    cells = []
-    n = abs(tip_x - base_x)
-    step = 1 if tip_x > base_x else -1
-    for i in range(n + 1):
-        t = i / n
-        a = round(top + (mid_top - top) * t)
-        b = round(bottom + (mid_bottom - bottom) * t)
-        cells.append((base_x + i * step, a, 1, b - a + 1))
-    return cells
-
-
-def vector_sign(x0, x1, top):
-    """The small right-pointing arrow over a letter: 6 rows from top, tip at x1."""
-    cells = [(x0, top + 2, x1 - 4 - x0, 2)]
-    cells += [(x1 - 4, top, 2, 6), (x1 - 2, top + 1, 2, 4), (x1, top + 2, 1, 2)]
-    return cells
 
 
 def main():
@@ -68,17 +22,13 @@ def main():
     cells = [(0, 35, 679, 2)]                          # line, rows 35-36, x 0..678
     cells += arrow_head(667, 677, 29, 41, 34, 37)       # head x 667..677, rows 29..41
     # label S1 in the box x 304..326, rows 2..30
-    cells += vector_sign(307, 320, 2)
+    cells += pointed_vector_sign(307, 320, 2)
     letters = [glyph_in_box(serif_italic, 'S', 304, 9, 317, 25),
                glyph_in_box(serif, '1', 320, 20, 326, 30)]
-    svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}px" height="{H}px" viewBox="0 0 {W} {H}">
-  <!-- Arrow S1: the platform's displacement relative to the ground, pointing right. -->
-  <path shape-rendering="crispEdges" fill="{GREEN}" d="{rects(cells)}"/>
-  <path shape-rendering="crispEdges" fill="{GREEN}" d="{' '.join(letters)}"/>
-</svg>
-'''
-    with open(os.path.join(HERE, 'arrow.svg'), 'w') as f:
-        f.write(svg)
+    write(beside(__file__, 'arrow.svg'), document(W, H, indented([
+        comment("Arrow S1: the platform's displacement relative to the ground, pointing right."),
+        crisp_path(GREEN, box_path(cells)),
+        crisp_path(GREEN, ' '.join(letters))])))
 
 
 main()

@@ -11,7 +11,14 @@ relative to the glyph's origin), so the gaps between them are the gaps one sees.
 arrows and the radical sign are drawn on whole pixels.
 """
 import math
-import os
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # keep the source folders free of caches
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from drawing.arrows import box_pixels, rimmed, segment_pixels, vector_sign  # noqa: E402
+from drawing.pixelart import row_runs  # noqa: E402
+from drawing.svg import beside, crisp_group, document, write  # noqa: E402
 
 W, H = 351, 98
 INK = "#000000"
@@ -47,60 +54,19 @@ def glyph(ch, x_ink, base, size):
             f'font-size="{size}">{ch}</text>', x_ink + (r - l) * k)
 
 
-def seg_pixels(ax, ay, bx, by, half):
-    out = set()
-    x0, x1 = int(math.floor(min(ax, bx) - half - 1)), int(math.ceil(max(ax, bx) + half + 1))
-    y0, y1 = int(math.floor(min(ay, by) - half - 1)), int(math.ceil(max(ay, by) + half + 1))
-    dx, dy = bx - ax, by - ay
-    ll = dx * dx + dy * dy
-    for y in range(y0, y1 + 1):
-        for x in range(x0, x1 + 1):
-            px, py = x + 0.5, y + 0.5
-            t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / ll))
-            qx, qy = ax + t * dx - px, ay + t * dy - py
-            if qx * qx + qy * qy <= half * half + 1e-9:
-                out.add((x, y))
-    return out
-
-
-def vector_sign(x0, x_tip, shaft_top):
-    """A small arrow: a 2 px shaft and a solid head 6 rows tall ending at x_tip."""
-    pix = {(x, y) for x in range(x0, x_tip + 1) for y in (shaft_top, shaft_top + 1)}
-    for step in range(1, 3):
-        for x in range(x_tip - 1 - 2 * step, x_tip + 1 - 2 * step):
-            for y in range(shaft_top - step, shaft_top + 2 + step):
-                pix.add((x, y))
-    return pix
-
-
 def radical(x0, bar_top, bottom, bar_end):
     """The radical sign from column x0: a short rising tick, a thick stroke down to the
     bottom row, a thin stroke up to the bar, and the bar (2 rows) up to column bar_end.
     Returns the pixels and the column where the bar begins."""
     mid = (bar_top + bottom) / 2 + 4
     pix = set()
-    pix |= seg_pixels(x0 + 0.8, mid + 1.6, x0 + 3.6, mid - 0.2, 0.8)
-    pix |= seg_pixels(x0 + 3.6, mid - 0.2, x0 + 7.6, bottom - 0.3, 1.25)
+    pix |= segment_pixels(x0 + 0.8, mid + 1.6, x0 + 3.6, mid - 0.2, 0.8)
+    pix |= segment_pixels(x0 + 3.6, mid - 0.2, x0 + 7.6, bottom - 0.3, 1.25)
     bar_x = int(round(x0 + 14))
-    pix |= seg_pixels(x0 + 7.6, bottom - 0.3, bar_x + 0.5, bar_top + 1.0, 0.75)
+    pix |= segment_pixels(x0 + 7.6, bottom - 0.3, bar_x + 0.5, bar_top + 1.0, 0.75)
     pix |= {(x, y) for x in range(bar_x, bar_end + 1) for y in (bar_top, bar_top + 1)}
     pix = {(x, y) for x, y in pix if bar_top <= y <= bottom}
     return pix, bar_x
-
-
-def rects(pixels):
-    out = []
-    for y in sorted({p[1] for p in pixels}):
-        xs = sorted(p[0] for p in pixels if p[1] == y)
-        start = prev = xs[0]
-        for x in xs[1:] + [None]:
-            if x is not None and x == prev + 1:
-                prev = x
-                continue
-            out.append(f'<rect x="{start}" y="{y}" width="{prev - start + 1}" height="1"/>')
-            if x is not None:
-                start = prev = x
-    return out
 
 
 def line(layout):
@@ -120,7 +86,7 @@ def line(layout):
     def vec_letter(gap_before, sub=None):
         s0, s1 = put(L, layout["base"], SIZE, gap_before)
         # the arrow spans the letter, shifted right with the italic slant
-        pix.update(vector_sign(int(round(s0 + 2)), int(round(s1 + 1)), layout["arrow_shaft"]))
+        pix.update(box_pixels(vector_sign(int(round(s0 + 2)), int(round(s1 + 1)), layout["arrow_shaft"])))
         if sub:
             put(sub, layout["sub"], SMALL, GAP_SUB)
 
@@ -156,14 +122,8 @@ def main():
         t, p = line(layout)
         texts += t
         pix |= p
-    joined = "".join(texts)
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}px" height="{H}px" viewBox="0 0 {W} {H}">\n'
-           f'<g fill="{RIM}" stroke="{RIM}" stroke-width="1.1" stroke-linejoin="round">{joined}</g>\n'
-           f'<g fill="{INK}" stroke="{INK}" stroke-width="0.35">{joined}</g>\n'
-           f'<g fill="{INK}" shape-rendering="crispEdges">\n' + "\n".join(rects(pix)) + "\n</g>\n"
-           "</svg>\n")
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "formula.svg"), "w") as f:
-        f.write(svg)
+    body = rimmed("".join(texts), INK, RIM, 1.1, 0.35) + crisp_group(INK, row_runs(pix))
+    write(beside(__file__, "formula.svg"), document(W, H, body))
 
 
 if __name__ == "__main__":

@@ -6,7 +6,13 @@ Two lines in dark teal italic serif letters about 20 px tall, with subscript dig
   rows 65 to 90: v = v1 + v2 with a vector sign over each v, a gap, v = v1 + v2.
 The vector signs are small drawn arrows (shapes), not combining characters.
 """
-import os
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # keep the source folders free of caches
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from drawing.arrows import rimmed, serif_text, vector_sign  # noqa: E402
+from drawing.svg import beside, crisp_group, document, rects, write  # noqa: E402
 
 W, H = 304, 105
 TEAL = "#275b71"      # letters, signs and vector arrows
@@ -26,39 +32,20 @@ V_BASE, V_SUB_BASE, V_ARROW_SHAFT = 86, 90, 67   # v: rows 72-86, digits rows 79
 S_INK, V_INK = 15, 13                            # ink widths of the letters
 
 
-def rect(x, y, w, h):
-    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}"/>'
-
-
-def vector_sign(x0, x_tip, shaft_top):
-    """A small right-pointing arrow: a 2 px shaft and a head 6 rows tall."""
-    parts = [rect(x0, shaft_top, x_tip - x0 + 1, 2)]
-    for step in range(1, 3):
-        x = x_tip - 1 - 2 * step
-        parts.append(rect(x, shaft_top - step, 2, 2 + 2 * step))
-    return parts
-
-
-def text(x, y, size, italic, s):
-    style = ' font-style="italic"' if italic else ""
-    return (f'<text x="{x}" y="{y}" font-family="Liberation Serif"{style} font-weight="bold" '
-            f'font-size="{size}">{s}</text>')
-
-
 def equation(items, letter, base, sub_base, shaft, ink, shift, vectors):
     texts, shapes = [], []
     digits = iter("12")
     for kind, x, sub_x in items:
         x += shift
         if kind == "L":
-            texts.append(text(x, base, SIZE, True, letter))
+            texts.append(serif_text(x, base, SIZE, True, letter))
             if vectors:
                 # The italic letter leans right, so its sign starts one pixel in and ends two past it.
-                shapes += vector_sign(x + 1, x + ink + 1, shaft)
+                shapes += rects(vector_sign(x + 1, x + ink + 1, shaft))
             if sub_x is not None:
-                texts.append(text(sub_x + shift, sub_base, SUB, False, next(digits)))
+                texts.append(serif_text(sub_x + shift, sub_base, SUB, False, next(digits)))
         else:
-            texts.append(text(x, base, SIZE, False, "=" if kind == "=" else "+"))
+            texts.append(serif_text(x, base, SIZE, False, "=" if kind == "=" else "+"))
     return texts, shapes
 
 
@@ -71,16 +58,8 @@ def main():
             t, s = equation(items, letter, base, sub_base, shaft, ink, shift, vectors)
             texts += t
             shapes += s
-    body = "".join(texts)
-    svg = (
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}px" height="{H}px" viewBox="0 0 {W} {H}">\n'
-        f'<g fill="{RIM}" stroke="{RIM}" stroke-width="1" stroke-linejoin="round">{body}</g>\n'
-        f'<g fill="{TEAL}" stroke="{TEAL}" stroke-width="0.3">{body}</g>\n'
-        f'<g fill="{TEAL}" shape-rendering="crispEdges">\n' + "\n".join(shapes) + "\n</g>\n"
-        "</svg>\n"
-    )
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "formula.svg"), "w") as f:
-        f.write(svg)
+    body = rimmed("".join(texts), TEAL, RIM, 1) + crisp_group(TEAL, shapes)
+    write(beside(__file__, "formula.svg"), document(W, H, body))
 
 
 if __name__ == "__main__":

@@ -13,7 +13,12 @@ The silhouette is computed here pixel by pixel and drawn as crisp rectangles; ev
 it is clipped to the same rectangles, so the edge against transparency stays exact.
 """
 import math
-import os
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # keep the source folders free of caches
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from drawing.svg import beside, document, write  # noqa: E402
 
 W, H = 385, 32
 OUTLINE = "#1b1b1f"
@@ -146,10 +151,7 @@ def main():
                  '</g>')
     parts.append('</g>')
     parts.append(f'<g fill="{OUTLINE}" shape-rendering="crispEdges">{outline}</g>')
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}px" height="{H}px" viewBox="0 0 {W} {H}">\n'
-           + "\n".join(parts) + "\n</svg>\n")
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "boat.svg"), "w") as f:
-        f.write(svg)
+    write(beside(__file__, "boat.svg"), document(W, H, "\n".join(parts) + "\n"))
 
 
 if __name__ == "__main__":

@@ -6,15 +6,14 @@ Run from anywhere: python3 draw.py. Needs python3-fonttools and fontconfig's fc-
 
 Binding edges: the deck's top edge is row 0 from x 17 to 467; the sill with the buffers spans
 x 3 to 481; the wheels reach row 49 (the bottom row), so in the panel they stand on the rail."""
-import os
-import subprocess
+import sys
+from pathlib import Path
 
-from fontTools.pens.boundsPen import BoundsPen
-from fontTools.pens.svgPathPen import SVGPathPen
-from fontTools.pens.transformPen import TransformPen
-from fontTools.ttLib import TTFont
+sys.dont_write_bytecode = True  # keep the source folders free of caches
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from drawing.glyphs import font, text_path  # noqa: E402
+from drawing.svg import beside, comment, crisp_block, document, indented, write  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 W, H = 485, 50
 
 OUTLINE = '#161a2e'
@@ -35,25 +34,6 @@ SPRING = '#d9cf9a'
 
 LEFT_WHEELS = (46, 94)
 RIGHT_WHEELS = (391, 439)
-
-
-def font(pattern):
-    path = subprocess.run(['fc-match', '-f', '%{file}', pattern], check=True,
-                          capture_output=True, text=True).stdout
-    return TTFont(path)
-
-
-def text_path(ttf, text, x, baseline, cap_px, tracking=0.0):
-    """Outline path of a line of text; cap_px is the height of the capitals. Returns (d, right edge)."""
-    gs = ttf.getGlyphSet()
-    cmap = ttf.getBestCmap()
-    scale = cap_px / ttf['OS/2'].sCapHeight
-    pen = SVGPathPen(gs)
-    for ch in text:
-        g = gs[cmap[ord(ch)]]
-        g.draw(TransformPen(pen, (scale, 0, 0, -scale, x, baseline)))
-        x += g.width * scale + tracking
-    return pen.getCommands(), x
 
 
 def bogie(c1, c2):
@@ -134,18 +114,8 @@ def main():
     d, _ = text_path(sans, '63', 282 - width63 / 2, 23.5, 8, 0)
     p.append(f'<path d="{d}" fill="{WHITE}"/>')
 
-    body = '\n  '.join(p)
-    crisp_body = '\n    '.join(crisp)
-    svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}px" height="{H}px" viewBox="0 0 {W} {H}">
-  <!-- The railway flat wagon (the platform), side view. -->
-  {body}
-  <g shape-rendering="crispEdges">
-    {crisp_body}
-  </g>
-</svg>
-'''
-    with open(os.path.join(HERE, 'platform.svg'), 'w') as f:
-        f.write(svg)
+    body = indented([comment('The railway flat wagon (the platform), side view.')] + p) + crisp_block(crisp)
+    write(beside(__file__, 'platform.svg'), document(W, H, body))
 
 
 main()

@@ -11,8 +11,13 @@ Every edge against the transparent background is drawn with crisp edges, so the 
 whole when the picture is reduced to its colour table.
 """
 import math
-import os
 import random
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # keep the source folders free of caches
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from drawing.svg import beside, document, write  # noqa: E402
 
 W, H = 162, 180
 LEFT, RIGHT = 3.0, 157.0            # the logs cover pixel columns 3 to 156
@@ -157,10 +162,8 @@ def main():
         body += rope(y0, sag, [LEFT - 2] + xs[1:-1] + [RIGHT + 2])
     body.append('</g>')
     body += splashes(xs)
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}px" height="{H}px" viewBox="0 0 {W} {H}">\n'
-           f'<defs>{"".join(defs)}</defs>\n' + "\n".join(body) + "\n</svg>\n")
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "raft.svg"), "w") as f:
-        f.write(svg)
+    svg = document(W, H, f'<defs>{"".join(defs)}</defs>\n' + "\n".join(body) + "\n")
+    write(beside(__file__, "raft.svg"), svg)
 
 
 if __name__ == "__main__":

@@ -8,7 +8,14 @@ vector arrow over an italic S) fills x 209 to 228, rows 69 to 92, just below the
 43 % of the way along it.
 """
 import math
-import os
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # keep the source folders free of caches
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from drawing.arrows import box_pixels, letters, v_head, vector_sign  # noqa: E402
+from drawing.pixelart import halo, row_runs  # noqa: E402
+from drawing.svg import beside, crisp_group, document, write  # noqa: E402
 
 W, H = 516, 148
 TEAL = "#225a6a"      # line, head and letters
@@ -23,67 +30,6 @@ def upper_row(x):
     return int(math.floor(Y0 + (x - X0) * (Y1 - 1 - Y0) / (X1 - X0) + 0.5))
 
 
-def seg_pixels(ax, ay, bx, by, half, clip):
-    """Pixels whose centre lies within `half` of the segment A-B (coordinates in pixel units,
-    pixel (x, y) has its centre at x + 0.5, y + 0.5)."""
-    out = set()
-    x0, x1 = int(math.floor(min(ax, bx) - half - 1)), int(math.ceil(max(ax, bx) + half + 1))
-    y0, y1 = int(math.floor(min(ay, by) - half - 1)), int(math.ceil(max(ay, by) + half + 1))
-    dx, dy = bx - ax, by - ay
-    ll = dx * dx + dy * dy
-    for y in range(y0, y1 + 1):
-        for x in range(x0, x1 + 1):
-            px, py = x + 0.5, y + 0.5
-            t = 0.0 if ll == 0 else max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / ll))
-            qx, qy = ax + t * dx - px, ay + t * dy - py
-            if qx * qx + qy * qy <= half * half + 1e-9 and clip(x, y):
-                out.add((x, y))
-    return out
-
-
-def rects(pixels):
-    """Row runs of a pixel set as SVG rects."""
-    out = []
-    for y in sorted({p[1] for p in pixels}):
-        xs = sorted(p[0] for p in pixels if p[1] == y)
-        start = prev = xs[0]
-        for x in xs[1:] + [None]:
-            if x is not None and x == prev + 1:
-                prev = x
-                continue
-            out.append(f'<rect x="{start}" y="{y}" width="{prev - start + 1}" height="1"/>')
-            if x is not None:
-                start = prev = x
-    return out
-
-
-def vector_sign(x0, x_tip, shaft_top):
-    """The small arrow over a letter: a 2 px shaft and a solid head 6 rows tall."""
-    pix = {(x, y) for x in range(x0, x_tip + 1) for y in (shaft_top, shaft_top + 1)}
-    for step in range(1, 3):
-        for x in range(x_tip - 1 - 2 * step, x_tip + 1 - 2 * step):
-            for y in range(shaft_top - step, shaft_top + 2 + step):
-                pix.add((x, y))
-    return pix
-
-
-def rim_of(pixels):
-    return {(x + dx, y + dy) for x, y in pixels for dx in (-1, 0, 1) for dy in (-1, 0, 1)} - pixels
-
-
-def letters(items):
-    """items: (x, baseline, size, italic, text). Drawn twice: a pale rim, then the teal letters."""
-    def texts():
-        out = []
-        for x, y, size, italic, s in items:
-            style = ' font-style="italic"' if italic else ""
-            out.append(f'<text x="{x}" y="{y}" font-family="Liberation Serif"{style} font-weight="bold" '
-                       f'font-size="{size}">{s}</text>')
-        return "".join(out)
-    return (f'<g fill="{RIM}" stroke="{RIM}" stroke-width="2" stroke-linejoin="round">{texts()}</g>\n'
-            f'<g fill="{TEAL}" stroke="{TEAL}" stroke-width="0.3">{texts()}</g>\n')
-
-
 def arrow():
     inside = lambda x, y: 0 <= x <= X1 and 0 <= y <= Y1
     pix = set()
@@ -95,12 +41,7 @@ def arrow():
     tx, ty = X1 + 0.5, Y1 + 0.0
     ux, uy = X1 - X0, Y1 - 1 - Y0
     n = math.hypot(ux, uy)
-    ux, uy = ux / n, uy / n
-    vx, vy = -uy, ux
-    for side in (-1, 1):
-        pix |= seg_pixels(tx, ty, tx - HEAD_LEN * ux + side * HEAD_HALF * vx,
-                          ty - HEAD_LEN * uy + side * HEAD_HALF * vy, 1.0, inside)
-    return pix
+    return pix | v_head(tx, ty, ux / n, uy / n, HEAD_LEN, HEAD_HALF, 1.0, inside)
 
 
 # The label: vector sign on rows 70 to 75 (its rim from row 69), the S below it down to row 92
@@ -110,17 +51,10 @@ SIGN = (211, 227, 72)
 
 
 def main():
-    sign = vector_sign(*SIGN)
-    text = letters([(LABEL_X + 0.6, LABEL_BASE, 25.0, True, "S")])
-    svg = (
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}px" height="{H}px" viewBox="0 0 {W} {H}">\n'
-        + text
-        + f'<g fill="{RIM}" shape-rendering="crispEdges">\n' + "\n".join(rects(rim_of(sign))) + "\n</g>\n"
-        + f'<g fill="{TEAL}" shape-rendering="crispEdges">\n' + "\n".join(rects(arrow() | sign)) + "\n</g>\n"
-        "</svg>\n"
-    )
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "arrow.svg"), "w") as f:
-        f.write(svg)
+    sign = box_pixels(vector_sign(*SIGN))
+    text = letters([(LABEL_X + 0.6, LABEL_BASE, 25.0, True, "S")], TEAL, RIM, 2)
+    body = text + crisp_group(RIM, row_runs(halo(sign))) + crisp_group(TEAL, row_runs(arrow() | sign))
+    write(beside(__file__, "arrow.svg"), document(W, H, body))
 
 
 if __name__ == "__main__":

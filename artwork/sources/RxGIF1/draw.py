@@ -8,10 +8,12 @@ Rx_robot is this picture mirrored (see ../Rx_robot/mirror.py), so run that one a
 
 import os
 import sys
+from pathlib import Path
 
-sys.dont_write_bytecode = True  # keep the source folder free of caches
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pixelart import Canvas, capsule, circle, ellipse, polygon, rect, rotate, shift  # noqa: E402
+sys.dont_write_bytecode = True  # keep the source folders free of caches
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from drawing.pixelart import (Canvas, capsule, circle, ellipse, polygon, rect, rotate,  # noqa: E402
+                              write_frames)
 
 W, H = 52, 64
 GROUND = 63  # the bottom row, where the soles stand
@@ -239,25 +241,11 @@ def problems(c, index, pose):
 
 def main():
     """Writes the frames; with --draft DIR it writes them to DIR even when a check fails."""
-    here = os.path.dirname(os.path.abspath(__file__))
-    out = sys.argv[2] if len(sys.argv) > 2 and sys.argv[1] == '--draft' else here
-    used = set()
+    frames = [draw_frame(pose) for pose in POSES]
     found = []
-    frames = []
-    for i, pose in enumerate(POSES):
-        c = draw_frame(pose)
+    for i, (c, pose) in enumerate(zip(frames, POSES)):
         found += problems(c, i, pose)
-        used |= c.colours()
-        frames.append(c)
-    if len(used) > 63:
-        found.append(f'{len(used)} colours over all frames, the table has room for 63')
-    for line in found:
-        print(line, file=sys.stderr)
-    if found and out == here:
-        sys.exit(1)
-    for i, c in enumerate(frames):
-        c.write_svg(os.path.join(out, f'frame{i}.svg'))
-    print(f'RxGIF1: {len(POSES)} frames, {len(used)} colours')
+    write_frames('RxGIF1', frames, found, os.path.dirname(os.path.abspath(__file__)))
 
 
 if __name__ == '__main__':

@@ -7,7 +7,13 @@ on its springs: dy is its offset from the rest height (negative = higher). Exhau
 behind the rear wheel.
 """
 
-from pixels import Grid, box, disc, ellipse, ring, line, polygon, edge
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # keep the source folders free of caches
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from drawing.pixelart import edge, polygon, rect  # noqa: E402
+from drawing.pixelgrid import Grid, disc, ellipse, line, ring  # noqa: E402
 
 W, H = 74, 36
 
@@ -57,7 +63,7 @@ def wheel(g, cx, cy):
     for (dx, dy) in ((1, 0), (0, 1), (0.7, 0.7), (0.7, -0.7)):
         g.fill(line(cx - 3.2 * dx, cy - 3.2 * dy, cx + 3.2 * dx, cy + 3.2 * dy, 0.45) & inner,
                SPOKE_LIGHT)
-    g.fill(box(int(cx) - 1, int(cy) - 1, int(cx) + 1, int(cy) + 1), HUB)
+    g.fill(rect(int(cx) - 1, int(cy) - 1, int(cx) + 1, int(cy) + 1), HUB)
     g.put(int(cx) - 1, int(cy) - 1, RED_LIGHT)
 
 
@@ -65,8 +71,8 @@ def motion_marks(g):
     # short light-blue speed lines behind (left of) each wheel, near the ground
     for wx in (REAR_WHEEL[0], FRONT_WHEEL[0]):
         x = int(wx - WHEEL_R) - 1
-        g.fill(box(x - 3, 31, x - 1, 31), LIGHT_BLUE)
-        g.fill(box(x - 5, 34, x - 2, 34), LIGHT_BLUE)
+        g.fill(rect(x - 3, 31, x - 1, 31), LIGHT_BLUE)
+        g.fill(rect(x - 5, 34, x - 2, 34), LIGHT_BLUE)
 
 
 def hood(g, dy):
@@ -78,12 +84,12 @@ def hood(g, dy):
     g.fill({(x, y) for (x, y) in cloth if y == 11 + dy}, HOOD_LIGHT)
     for x0 in (4, 8, 12):           # the folds
         g.fill(line(x0, 12.0 + dy, x0 + 2.0, 16.5 + dy, 0.45) & cloth, HOOD_FOLD)
-    g.fill(box(2, 13 + dy, 3, 13 + dy), HOOD_LIGHT)
+    g.fill(rect(2, 13 + dy, 3, 13 + dy), HOOD_LIGHT)
 
 
 def driver(g, dy, hat_up):
     # seat back beside (behind) the driver
-    seat = ellipse(32.5, 13.0 + dy, 3.2, 4.2) | box(30, 13 + dy, 35, 20 + dy)
+    seat = ellipse(32.5, 13.0 + dy, 3.2, 4.2) | rect(30, 13 + dy, 35, 20 + dy)
     g.part(seat, OLIVE, OLIVE_LINE)
     g.fill({(31, 11 + dy), (31, 12 + dy), (31, 13 + dy)}, '#a3b048')
     g.fill({(34, y + dy) for y in range(12, 19)} & seat - edge(seat), OLIVE_SHADE)
@@ -106,13 +112,13 @@ def driver(g, dy, hat_up):
     g.put(38, 13 + dy, '#e8a880')    # cheek shade
     # flat cap (light brown): crown and a peak to the front
     hy = 8 + dy - hat_up
-    crown = box(36, hy, 41, hy + 2) - {(36, hy)}
+    crown = rect(36, hy, 41, hy + 2) - {(36, hy)}
     g.part(crown, HAT, HAT_LINE)
-    g.fill(box(37, hy + 1, 40, hy + 1), HAT)
+    g.fill(rect(37, hy + 1, 40, hy + 1), HAT)
     g.put(37, hy + 1, '#e8c890')
-    g.fill(box(42, hy + 2, 43, hy + 2), HAT_LINE)   # peak
-    g.fill(box(37, hy + 2, 41, hy + 2), HAT_SHADE)
-    g.fill(box(36, hy + 2, 36, hy + 2), HAT_LINE)
+    g.fill(rect(42, hy + 2, 43, hy + 2), HAT_LINE)   # peak
+    g.fill(rect(37, hy + 2, 41, hy + 2), HAT_SHADE)
+    g.fill(rect(36, hy + 2, 36, hy + 2), HAT_LINE)
 
 
 def body(g, dy, underside):
@@ -123,8 +129,8 @@ def body(g, dy, underside):
             g.put(int(cx) - (y % 2), y, '#5a5a5a')
     # the rear tub, its upper back corner rounded
     corner = {(x, y) for x in range(8, 14) for y in range(15 + dy, 21 + dy)}
-    tonneau = box(8, 15 + dy, 31, 24 + dy) - (corner - disc(14.0, 21.0 + dy, 6.2)) - {(8, 24 + dy)}
-    door = box(31, 19 + dy, 47, 24 + dy)
+    tonneau = rect(8, 15 + dy, 31, 24 + dy) - (corner - disc(14.0, 21.0 + dy, 6.2)) - {(8, 24 + dy)}
+    door = rect(31, 19 + dy, 47, 24 + dy)
     bonnet = polygon([(47, 18 + dy), (66, 19.4 + dy), (66, 25 + dy), (47, 25 + dy)])
     shell = tonneau | door | bonnet
     for (cx, cy) in (REAR_WHEEL, FRONT_WHEEL):     # wheel arches
@@ -152,45 +158,45 @@ def body(g, dy, underside):
     # seams: the tub's front edge, the door, the bonnet's louvres
     g.fill({(31, y + dy) for y in range(16, 22)}, OUTLINE)
     g.fill({(47, y + dy) for y in range(19, 23)}, OUTLINE)
-    g.fill(box(35, 21 + dy, 35, 24 + dy) | box(35, 21 + dy, 44, 21 + dy) | box(44, 21 + dy, 44, 24 + dy),
+    g.fill(rect(35, 21 + dy, 35, 24 + dy) | rect(35, 21 + dy, 44, 21 + dy) | rect(44, 21 + dy, 44, 24 + dy),
            RED_SHADE)
     for x in (52, 54, 56, 58, 60, 62):
         g.fill({(x, y + dy) for y in range(20, 22)} & inner, RED_SHADE)
     # running board between the arches
-    g.fill(box(26, 25 + dy, 49, 26 + dy), OUTLINE)
-    g.fill(box(27, 25 + dy, 48, 25 + dy), '#9a9a9a')
+    g.fill(rect(26, 25 + dy, 49, 26 + dy), OUTLINE)
+    g.fill(rect(27, 25 + dy, 48, 25 + dy), '#9a9a9a')
     # radiator with its light-blue cap, and the lamp at the front
-    rad = box(66, 16 + dy, 69, 25 + dy)
+    rad = rect(66, 16 + dy, 69, 25 + dy)
     g.part(rad, '#8c1410', OUTLINE)
     g.fill({(67, y + dy) for y in range(17, 25)}, '#c8302a')
     g.fill({(68, y + dy) for y in range(17, 25, 2)}, '#5c0c0c')
-    g.fill(box(67, 14 + dy, 68, 15 + dy), LIGHT_BLUE)
+    g.fill(rect(67, 14 + dy, 68, 15 + dy), LIGHT_BLUE)
     g.put(67, 14 + dy, LAMP_GLASS)
     g.fill({(66, 15 + dy), (69, 15 + dy)}, OUTLINE)
-    g.fill(box(69, 21 + dy, 70, 21 + dy), OUTLINE)   # lamp bracket
-    lamp = box(70, 18 + dy, 73, 21 + dy) - {(70, 18 + dy), (70, 21 + dy)}
+    g.fill(rect(69, 21 + dy, 70, 21 + dy), OUTLINE)   # lamp bracket
+    lamp = rect(70, 18 + dy, 73, 21 + dy) - {(70, 18 + dy), (70, 21 + dy)}
     g.part(lamp, LIGHT_BLUE, OUTLINE)
     g.put(71, 19 + dy, LAMP_GLASS)
     # windscreen post, tall and dark red, in the middle of the car
-    g.fill(box(47, 8 + dy, 48, 19 + dy), POST)
-    g.fill(box(47, 8 + dy, 47, 18 + dy), OUTLINE)
+    g.fill(rect(47, 8 + dy, 48, 19 + dy), POST)
+    g.fill(rect(47, 8 + dy, 47, 18 + dy), OUTLINE)
     g.put(48, 8 + dy, '#b02020')
 
 
 def exhaust(g, frame):
     if frame == 1:
-        g.fill(box(9, 28, 10, 29), SMOKE_DARK)
+        g.fill(rect(9, 28, 10, 29), SMOKE_DARK)
     elif frame == 2:
-        puff = box(4, 27, 7, 29) - {(4, 27), (7, 27), (7, 29)}
+        puff = rect(4, 27, 7, 29) - {(4, 27), (7, 27), (7, 29)}
         g.fill(puff, SMOKE)
         g.fill({(5, 27), (6, 27), (4, 28)}, SMOKE_LIGHT)
     elif frame == 3:
-        puff = box(0, 26, 3, 28) - {(3, 26), (3, 28)}
+        puff = rect(0, 26, 3, 28) - {(3, 26), (3, 28)}
         g.fill(puff, SMOKE)
         g.fill({(1, 26), (2, 26), (0, 27)}, SMOKE_LIGHT)
-        g.fill(box(9, 29, 10, 29), SMOKE_DARK)
+        g.fill(rect(9, 29, 10, 29), SMOKE_DARK)
     elif frame == 4:
-        g.fill(box(0, 26, 1, 27), SMOKE_LIGHT)
+        g.fill(rect(0, 26, 1, 27), SMOKE_LIGHT)
         g.put(0, 27, SMOKE)
     elif frame == 5:
         g.put(10, 29, SMOKE_DARK)

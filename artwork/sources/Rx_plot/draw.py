@@ -4,16 +4,18 @@
 Run it from anywhere: it writes frame0.svg .. frame3.svg next to itself. The figure is the side
 walker of RxGIF1 turned to face us (same outline, face and clothes; the helmet and the jacket are a
 warmer ochre here). It stands on rows 1 to 63 in every frame and does not bob; only the legs and
-the arms move. The pixel helpers are shared with RxGIF1 (../RxGIF1/pixelart.py).
+the arms move. The pixel helpers are shared with RxGIF1 (../drawing/pixelart.py).
 """
 
 import os
 import sys
+from pathlib import Path
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.dont_write_bytecode = True  # keep the source folder free of caches
-sys.path.insert(0, os.path.join(HERE, '..', 'RxGIF1'))
-from pixelart import Canvas, capsule, circle, ellipse, mirror_x, polygon, rect  # noqa: E402
+sys.dont_write_bytecode = True  # keep the source folders free of caches
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from drawing.pixelart import (Canvas, capsule, circle, ellipse, mirror_x, polygon, rect,  # noqa: E402
+                              write_frames)
 
 W, H = 52, 64
 TOP, GROUND = 1, 63  # the figure's first and last rows; row 0 stays empty in every frame
@@ -230,24 +232,11 @@ def problems(c, index):
 
 def main():
     """Writes the frames; with --draft DIR it writes them to DIR even when a check fails."""
-    out = sys.argv[2] if len(sys.argv) > 2 and sys.argv[1] == '--draft' else HERE
-    used = set()
+    frames = [draw_frame(pose) for pose in POSES]
     found = []
-    frames = []
-    for i, pose in enumerate(POSES):
-        c = draw_frame(pose)
-        found += problems(c, i)
-        used |= c.colours()
-        frames.append(c)
-    if len(used) > 63:
-        found.append(f'{len(used)} colours over all frames, the table has room for 63')
-    for line in found:
-        print(line, file=sys.stderr)
-    if found and out == HERE:
-        sys.exit(1)
     for i, c in enumerate(frames):
-        c.write_svg(os.path.join(out, f'frame{i}.svg'))
-    print(f'Rx_plot: {len(POSES)} frames, {len(used)} colours')
+        found += problems(c, i)
+    write_frames('Rx_plot', frames, found, HERE)
 
 
 if __name__ == '__main__':

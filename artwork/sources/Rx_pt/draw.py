@@ -8,7 +8,13 @@ column 14, in every frame; the body keeps its height within a pixel or two. Each
 fills its frame rectangle exactly (checked below), and everything else stays transparent.
 """
 
-from pixels import Grid, ellipse, line, polygon, edge, halo, N8
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # keep the source folders free of caches
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from drawing.pixelart import N8, edge, halo, polygon  # noqa: E402
+from drawing.pixelgrid import Grid, ellipse, line  # noqa: E402
 
 W, H = 87, 77
 

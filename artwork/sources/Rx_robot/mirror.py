@@ -7,12 +7,13 @@ for pixel, so run ../RxGIF1/draw.py first whenever the explorer changes.
 
 import os
 import sys
+from pathlib import Path
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.join(HERE, '..', 'RxGIF1')
-sys.dont_write_bytecode = True  # keep the source folder free of caches
-sys.path.insert(0, SOURCE)
-from pixelart import read_svg_rows  # noqa: E402
+sys.dont_write_bytecode = True  # keep the source folders free of caches
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from drawing.pixelart import read_svg_rows  # noqa: E402
 
 FRAMES = 5
 

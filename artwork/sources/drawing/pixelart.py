@@ -1,13 +1,25 @@
-"""Small pixel-art toolkit for the walker sprites.
+"""Pixel art: shapes as sets of whole pixels, the walkers' Canvas, and rows of pixels as SVG.
 
-A Canvas holds one colour (a '#rrggbb' string) or None (transparent) per pixel. Shapes are sets of
-(x, y) pixels chosen by their centres, so every shape lands on whole pixels. A part is painted with
-its fill and a one-pixel outline on its own edge, which gives the cartoon line between overlapping
-parts as well as around the silhouette. The canvas is written out as an SVG of 1 x n rectangles,
-one per run of equal colour in a row, with crisp edges and no antialiasing.
+Shapes are sets of (x, y) pixels chosen by their centres (pixel (x, y) has its centre at
+x + 0.5, y + 0.5), so every shape lands on whole pixels. A Canvas holds one colour (a '#rrggbb'
+string) or None (transparent) per pixel; a part is painted with its fill and a one-pixel outline
+on its own edge, which gives the cartoon line between overlapping parts as well as around the
+silhouette. A picture drawn pixel for pixel is written as an SVG of 1 x n rectangles, one per run
+of equal colour in a row, with crisp edges and no antialiasing (pixel_rows_svg); a pixel set
+inside a vector drawing is written as <rect> row runs without a fill of their own (row_runs).
+
+The walkers (RxGIF1, Rx_plot, Rx_robot) paint on a Canvas with ellipse, circle and capsule from
+here; the stand's sprites use the Grid of pixelgrid.py, which has its own round shapes.
 """
 
 import math
+import os
+import sys
+
+from .svg import XML_DECLARATION, svg_tag
+
+N4 = ((-1, 0), (1, 0), (0, -1), (0, 1))
+N8 = N4 + ((-1, -1), (1, -1), (-1, 1), (1, 1))
 
 
 def ellipse(cx, cy, rx, ry):
@@ -48,6 +60,7 @@ def capsule(x0, y0, x1, y1, r):
 
 
 def polygon(points):
+    """The pixels whose centre lies inside the polygon (even-odd rule)."""
     pts = set()
     xs = [p[0] for p in points]
     ys = [p[1] for p in points]
@@ -82,6 +95,54 @@ def shift(pts, dx, dy):
 
 def mirror_x(pts, width):
     return {(width - 1 - x, y) for x, y in pts}
+
+
+def edge(pts, neighbours=N4):
+    """The pixels of pts that have a neighbour outside pts."""
+    return {(x, y) for x, y in pts if any((x + dx, y + dy) not in pts for dx, dy in neighbours)}
+
+
+def halo(pts, neighbours=N8):
+    """The pixels just outside pts."""
+    return {(x + dx, y + dy) for x, y in pts for dx, dy in neighbours} - pts
+
+
+def row_runs(pixels):
+    """A pixel set as <rect> elements, one per run of pixels in a row, rows from the top."""
+    out = []
+    for y in sorted({p[1] for p in pixels}):
+        xs = sorted(p[0] for p in pixels if p[1] == y)
+        start = prev = xs[0]
+        for x in xs[1:] + [None]:
+            if x is not None and x == prev + 1:
+                prev = x
+                continue
+            out.append(f'<rect x="{start}" y="{y}" width="{prev - start + 1}" height="1"/>')
+            if x is not None:
+                start = prev = x
+    return out
+
+
+def pixel_rows_svg(width, height, colour_at, note=None):
+    """A whole picture drawn pixel for pixel: colour_at(x, y) gives a '#rrggbb' colour or None
+    (transparent). Each run of one colour in a row becomes a 1 px high <rect>; note, when given,
+    is written as a comment before the <svg> element."""
+    lines = [XML_DECLARATION]
+    if note is not None:
+        lines.append(f'<!-- {note} -->')
+    lines.append(svg_tag(width, height, unit='', attributes=' shape-rendering="crispEdges"'))
+    for y in range(height):
+        x = 0
+        while x < width:
+            c = colour_at(x, y)
+            run = 1
+            while x + run < width and colour_at(x + run, y) == c:
+                run += 1
+            if c:
+                lines.append(f'<rect x="{x}" y="{y}" width="{run}" height="1" fill="{c}"/>')
+            x += run
+    lines.append('</svg>')
+    return '\n'.join(lines) + '\n'
 
 
 class Canvas:
@@ -150,24 +211,7 @@ class Canvas:
         return {c for row in self.px for c in row if c}
 
     def svg(self):
-        lines = [
-            '<?xml version="1.0" encoding="UTF-8"?>',
-            f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
-            f'viewBox="0 0 {self.width} {self.height}" shape-rendering="crispEdges">',
-        ]
-        for y in range(self.height):
-            row = self.px[y]
-            x = 0
-            while x < self.width:
-                c = row[x]
-                run = 1
-                while x + run < self.width and row[x + run] == c:
-                    run += 1
-                if c:
-                    lines.append(f'<rect x="{x}" y="{y}" width="{run}" height="1" fill="{c}"/>')
-                x += run
-        lines.append('</svg>')
-        return '\n'.join(lines) + '\n'
+        return pixel_rows_svg(self.width, self.height, lambda x, y: self.px[y][x])
 
     def write_svg(self, path):
         with open(path, 'w', encoding='utf-8') as f:
@@ -186,3 +230,25 @@ def read_svg_rows(path):
             for xx in range(int(x), int(x) + int(w)):
                 canvas.put(xx, yy, c)
     return canvas
+
+
+def write_frames(name, frames, found, here, table=63):
+    """Writes a sprite's canvases as frame0.svg, frame1.svg, ... into the folder here.
+
+    found lists the problems the picture's own checks found; a sprite whose frames together use
+    more colours than the GIF table has room for is one more. Problems go to stderr and stop the
+    writing, unless the script was run with --draft DIR, which writes to DIR all the same.
+    """
+    out = sys.argv[2] if len(sys.argv) > 2 and sys.argv[1] == '--draft' else here
+    used = set()
+    for c in frames:
+        used |= c.colours()
+    if len(used) > table:
+        found.append(f'{len(used)} colours over all frames, the table has room for {table}')
+    for line in found:
+        print(line, file=sys.stderr)
+    if found and out == here:
+        sys.exit(1)
+    for i, c in enumerate(frames):
+        c.write_svg(os.path.join(out, f'frame{i}.svg'))
+    print(f'{name}: {len(frames)} frames, {len(used)} colours')

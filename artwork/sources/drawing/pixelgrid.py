@@ -1,19 +1,16 @@
-"""A tiny pixel-art helper for the stand's sprites.
+"""The stand's pixel grid, on which its car (Rx_a) and its bird (Rx_pt) are drawn.
 
-A Grid holds one '#rrggbb' colour or None (transparent) per pixel. Shapes are sets of (x, y)
-pixels picked by their centres, so everything lands on whole pixels. The grid is written as an SVG
-of one-pixel-high runs with crisp edges: fully opaque colours, nothing antialiased.
+A Grid holds one '#rrggbb' colour per painted pixel; pixels never painted stay transparent. Its
+part() paints a shape and then a one-pixel outline along the shape's own edge (the canvas border
+does not count as one). The round shapes here (disc, ellipse, ring, line) take a pixel when its
+centre lies inside, as pixelart's circle, ellipse and capsule do, but work their distances out
+in their own way; both sets are kept as they are so that every sprite keeps its exact pixels.
+Rectangles, polygons, edges and halos come from pixelart.py.
 """
 
 import math
 
-N4 = ((-1, 0), (1, 0), (0, -1), (0, 1))
-N8 = N4 + ((-1, -1), (1, -1), (-1, 1), (1, 1))
-
-
-def box(x0, y0, x1, y1):
-    """Inclusive pixel rectangle."""
-    return {(x, y) for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)}
+from .pixelart import edge, pixel_rows_svg
 
 
 def disc(cx, cy, r):
@@ -53,40 +50,6 @@ def line(x0, y0, x1, y1, r):
     return pts
 
 
-def polygon(points):
-    pts = set()
-    xs = [p[0] for p in points]
-    ys = [p[1] for p in points]
-    for y in range(math.floor(min(ys)) - 1, math.ceil(max(ys)) + 1):
-        for x in range(math.floor(min(xs)) - 1, math.ceil(max(xs)) + 1):
-            if inside(x + 0.5, y + 0.5, points):
-                pts.add((x, y))
-    return pts
-
-
-def inside(px, py, poly):
-    result = False
-    for i in range(len(poly)):
-        (x0, y0), (x1, y1) = poly[i], poly[(i + 1) % len(poly)]
-        if (y0 > py) != (y1 > py) and px < x0 + (py - y0) * (x1 - x0) / (y1 - y0):
-            result = not result
-    return result
-
-
-def move(pts, dx, dy):
-    return {(x + dx, y + dy) for x, y in pts}
-
-
-def edge(pts, neighbours=N4):
-    """The pixels of pts that have a neighbour outside pts."""
-    return {(x, y) for x, y in pts if any((x + dx, y + dy) not in pts for dx, dy in neighbours)}
-
-
-def halo(pts, neighbours=N8):
-    """The pixels just outside pts."""
-    return {(x + dx, y + dy) for x, y in pts for dx, dy in neighbours} - pts
-
-
 class Grid:
     def __init__(self, width, height):
         self.width, self.height = width, height
@@ -116,23 +79,7 @@ class Grid:
         return min(xs), min(ys), max(xs), max(ys)
 
     def svg(self, note):
-        out = ['<?xml version="1.0" encoding="UTF-8"?>',
-               f'<!-- {note} -->',
-               f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" '
-               f'height="{self.height}" viewBox="0 0 {self.width} {self.height}" '
-               f'shape-rendering="crispEdges">']
-        for y in range(self.height):
-            x = 0
-            while x < self.width:
-                c = self.px.get((x, y))
-                run = 1
-                while x + run < self.width and self.px.get((x + run, y)) == c:
-                    run += 1
-                if c:
-                    out.append(f'<rect x="{x}" y="{y}" width="{run}" height="1" fill="{c}"/>')
-                x += run
-        out.append('</svg>')
-        return '\n'.join(out) + '\n'
+        return pixel_rows_svg(self.width, self.height, lambda x, y: self.px.get((x, y)), note)
 
     def write(self, path, note):
         with open(path, 'w', encoding='utf-8') as f:
