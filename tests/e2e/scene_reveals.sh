@@ -1,0 +1,413 @@
+#!/usr/bin/env bash
+# The staged reveal of each demonstration, watched on the screen while it runs: after "старт"
+# the carrier travels to its end position and stops, then the annotation pictures appear one
+# step at a time, in order, about half a second apart (the first about half a second after the
+# carrier stopped); in the opposite-directions scene the arrow S2 is first shown at its stored
+# place, then lowered, then slid left. After the reveal the carrier stands at its end position,
+# not at home; "сброс" then brings back the scene as it was before the run. The program keeps
+# running throughout and ends with exit code 0 on Escape.
+#
+# A background loop takes a screenshot of the scene panel as fast as it can and keeps only the
+# colours of a few probe pixels from each, with the time before and after the grab. The probes
+# lie on the arrows' lines, on the formula's letters and on the carrier's front edge at its end
+# and home positions; their expected colours are read from the committed pictures.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+readonly IM_CONVERT=/usr/bin/convert
+readonly IM_COMPARE=/usr/bin/compare
+readonly IMAGES=$E2E_HERE/../../artwork/images
+
+# Where the scene panels stand in the window, and their size as the probes see them.
+readonly PanelLeft=8 PanelTop=0 PanelWidth=1578 PanelHeight=400
+# "старт" and "сброс" inside a demonstration panel (panel coordinates, their middles).
+readonly StartX=63 StartY=365 ResetX=157 ResetY=365
+# A screen colour counts as a picture's colour when no channel differs by more than this.
+readonly Tolerance=8
+# Intervals between consecutive visible changes of the reveal, in milliseconds. A correct
+# program leaves at least 500 ms between them: the longest interval that the screenshots allow
+# must reach MinInterval (the rest of 500 ms is room for the time between a grab and its
+# timestamp), and the shortest they allow may not exceed MaxInterval.
+readonly MinInterval=430 MaxInterval=1500
+
+# Probe points on the arrows (pixels of each picture): on the line, away from the head and from
+# the label. The slanted arrow S of the angle scene is probed where its line crosses the columns.
+declare -A LineProbes=(
+  [Img_v1s1]="100,7 250,8 500,7 650,8"
+  [Img_v1s2]="30,6 100,7 200,6 270,7"
+  [Img_v1s]="100,31 300,32 700,31 950,32"
+  [Img_2s1]="60,35 200,36 450,35 600,36"
+  [Img_2s2]="40,9 70,10 150,9 210,10"
+  [Img_2s]="40,14 150,15 300,14 400,15"
+  [Img_3s1]="60,9 150,10 350,9 450,10"
+  [Img_3s2]="27,20 28,45 27,100 28,120"
+  [Img_s3]="60,18 150,42 300,83 400,110 450,124"
+)
+
+# One row per demonstration:
+#   name | scene button (window x, y) | carrier picture, Top, home Left, end Left |
+#   carrier rows probed at its front edge | walker's box at home (Left Top Width Height) |
+#   nominal motion in seconds | annotation places (feature=picture@Left,Top) | reveal steps
+# A step "+F" shows feature F; "A>B" moves a shown picture from place A to place B.
+readonly Scenes=(
+  "one-direction|194 419|Img_kor 267 30 753|10 20|54 218 52 64|4.8|S1=Img_v1s1@30,104 S2=Img_v1s2@751,104 S=Img_v1s@30,64 F=Img_form1@1216,36|+S1 +S2 +S +F"
+  "opposite-directions|564 419|Img_plat 268 20 700|10 25 40|420 205 52 64|2.7|S1=Img_2s1@38,70 S2a=Img_2s2@839,95 S2b=Img_2s2@839,110 S2c=Img_2s2@486,110 S=Img_2s@38,105 F=Img_f2@1216,40|+S1 +S2a S2a>S2b S2b>S2c +S +F"
+  "angle|934 419|Img_plot 100 206 722|60 150|198 55 52 64|7.7|S1=Img_3s1@200,98 S2=Img_3s2@683,110 S=Img_s3@198,107 F=Img_3f@1216,40|+S1 +S2 +S +F"
+)
+
+# Lists the opaque pixels of a still picture, "x y RRGGBB" a line, into a file of the test's
+# own (once per picture) and sets PIXELS to its path.
+PIXELS=""
+picture_pixels() {
+  PIXELS="$E2E_WORK/$1.pixels"
+  if [ ! -s "$PIXELS" ]; then
+    [ -f "$IMAGES/$1.gif" ] || e2e_abort "no picture $1.gif in the artwork"
+    "$IM_CONVERT" "$IMAGES/$1.gif[0]" -depth 8 txt:- |
+      awk 'NR > 1 && substr($3, 8, 2) == "FF" { split($1, p, /[,:]/); print p[1], p[2], substr($3, 2, 6) }' \
+        >"$PIXELS"
+  fi
+}
+
+# The colour of one pixel of a picture, empty where it is transparent.
+picture_colour() {
+  picture_pixels "$1"
+  awk -v x="$2" -v y="$3" '$1 == x && $2 == y { print $3 }' "$PIXELS"
+}
+
+# Probes of the formula: a spread of pixels in the picture's main colour (the letters).
+formula_probes() {
+  picture_pixels "$1"
+  awk '
+    { count[$3]++; line[NR] = $0 }
+    END {
+      for (c in count) if (count[c] > best) { best = count[c]; main = c }
+      n = 0
+      for (i = 1; i <= NR; i++) { split(line[i], f, " "); if (f[3] == main) pick[++n] = f[1] "," f[2] }
+      for (k = 0; k < 8; k++) printf "%s ", pick[1 + int(k * (n - 1) / 7)]
+    }' "$PIXELS"
+}
+
+# The carrier's front (right) edge in the given rows: "x,y" of the rightmost opaque pixel of
+# each row. Those pixels show the carrier only once it has come all the way to the place probed.
+front_edge_probes() {
+  local picture=$1 row
+  shift
+  picture_pixels "$picture"
+  for row in "$@"; do
+    awk -v r="$row" '$2 == r && $1 + 0 > x + 0 { x = $1 } END { printf "%s,%s ", x, r }' "$PIXELS"
+  done
+}
+
+# Fills the probe table of a scene: PROBE_TABLE holds "feature panel-x panel-y colour" lines, in
+# the order in which the capture reports them; FEATURES the annotation features in order.
+PROBE_TABLE=""
+FEATURES=()
+add_probes() {
+  local feature=$1 picture=$2 left=$3 top=$4 points=$5 point colour
+  for point in $points; do
+    colour=$(picture_colour "$picture" "${point%,*}" "${point#*,}")
+    [ -n "$colour" ] || e2e_abort "probe $point of $picture is not an opaque pixel of the picture"
+    PROBE_TABLE+="$feature $((left + ${point%,*})) $((top + ${point#*,})) $colour"$'\n'
+  done
+}
+
+build_probes() {
+  local carrier=$1 ctop=$2 home=$3 end=$4 rows=$5 places=$6 place name picture at points
+  PROBE_TABLE=""
+  FEATURES=()
+  # shellcheck disable=SC2086
+  points=$(front_edge_probes "$carrier" $rows)
+  add_probes end "$carrier" "$end" "$ctop" "$points"
+  add_probes home "$carrier" "$home" "$ctop" "$points"
+  for place in $places; do
+    name=${place%%=*}
+    picture=${place#*=}
+    picture=${picture%@*}
+    at=${place#*@}
+    if [ -n "${LineProbes[$picture]:-}" ]; then
+      points=${LineProbes[$picture]}
+    else
+      points=$(formula_probes "$picture")
+    fi
+    add_probes "$name" "$picture" "${at%,*}" "${at#*,}" "$points"
+    FEATURES+=("$name")
+  done
+}
+
+# What the screen must show after each number of steps: one character per annotation feature,
+# 1 shown, 0 not; line k is the state after k steps.
+signatures() {
+  local steps=$1 step f
+  declare -A shown=()
+  state_line() {
+    local s=""
+    for f in "${FEATURES[@]}"; do s+=${shown[$f]:-0}; done
+    echo "$s"
+  }
+  state_line
+  for step in $steps; do
+    case "$step" in
+      +*) shown[${step#+}]=1 ;;
+      *'>'*) shown[${step%>*}]=0; shown[${step#*>}]=1 ;;
+    esac
+    state_line
+  done
+}
+
+# The -format string that makes import print the probes' colours, one word each.
+probe_format() {
+  awk 'NF == 4 { printf "%%[hex:p{%d,%d}] ", $2, $3 } END { printf "\\n" }' <<<"$PROBE_TABLE"
+}
+
+# The screen rectangle of the panel, or of its top part of the given height.
+panel_geometry() {
+  local origin
+  read -r -a origin <<<"$(e2e_client_origin)"
+  echo "${PanelWidth}x${1:-$PanelHeight}+$((origin[0] + PanelLeft))+$((origin[1] + PanelTop))"
+}
+
+now_us() {
+  local t=$EPOCHREALTIME
+  echo "${t/[.,]/}"
+}
+
+# One line "begin-us end-us colour..." for one grab of the panel.
+grab_probes() {
+  local geometry=$1 format=$2 begin colours
+  begin=$(now_us)
+  colours=$(import -silent -window root -crop "$geometry" +repage -depth 8 -format "$format" info:- \
+    2>/dev/null) || return 1
+  echo "$begin $(now_us) $colours"
+}
+
+CAPTURE_PID=""
+# Grabs the probes over and over into a file until the stop file appears (or the test ends).
+start_capture() {
+  local out=$1 stop=$2 geometry=$3 format=$4 parent=$$
+  rm -f "$stop"
+  : >"$out"
+  (
+    failures=0
+    while [ ! -e "$stop" ] && kill -0 "$parent" 2>/dev/null; do
+      if line=$(grab_probes "$geometry" "$format"); then
+        echo "$line" >>"$out"
+        failures=0
+      else
+        failures=$((failures + 1))
+        [ "$failures" -lt 20 ] || exit 1
+        sleep 0.05
+      fi
+    done
+  ) &
+  CAPTURE_PID=$!
+}
+
+stop_capture() {
+  [ -n "$CAPTURE_PID" ] || return 0
+  touch "$2"
+  wait "$CAPTURE_PID" 2>/dev/null || true
+  CAPTURE_PID=""
+}
+
+# The analysis of the captured probes. Mode "state" prints the state of the last grab as
+# state_now does; mode "progress" prints the most steps seen so far and the time since that was
+# first seen (ms); mode "report" checks the whole run and prints "ok: ..." and "FAIL: ..." lines.
+# shellcheck disable=SC2016 # an awk program
+readonly ANALYSE='
+function hexval(h,   i, v) {
+  v = 0
+  for (i = 1; i <= length(h); i++) v = v * 16 + index("0123456789ABCDEF", toupper(substr(h, i, 1))) - 1
+  return v
+}
+function near(a, b,   i) {
+  for (i = 0; i < 3; i++)
+    if (hexval(substr(a, 2 * i + 1, 2)) - hexval(substr(b, 2 * i + 1, 2)) > tol || \
+        hexval(substr(b, 2 * i + 1, 2)) - hexval(substr(a, 2 * i + 1, 2)) > tol) return 0
+  return 1
+}
+FILENAME == tablefile {
+  if (NF == 4) { n++; feat[n] = $1; want[n] = $4; if (!($1 in size)) order[++nf] = $1; size[$1]++ }
+  next
+}
+FILENAME == sigfile { sig[$1] = FNR - 1; steps = FNR - 1; next }
+NF == n + 2 {
+  frames++
+  b[frames] = $1 / 1000; e[frames] = $2 / 1000
+  delete hit
+  for (i = 1; i <= n; i++) if (near(substr($(i + 2), 1, 6), want[i])) hit[feat[i]]++
+  s = ""
+  for (j = 1; j <= nf; j++) {
+    f = order[j]; m = hit[f] + 0
+    st[frames, f] = (m == size[f]) ? 1 : (m == 0 ? 0 : "?")
+    if (f != "end" && f != "home") s = s st[frames, f]
+  }
+  shape[frames] = s
+  k[frames] = (s in sig) ? sig[s] : -1
+}
+function fail(msg) { print "FAIL: " scene ": " msg; bad++ }
+# A fault seen in screenshots: told once, for the first screenshot, with the count of the others.
+function fault(kind, msg) { if (!(kind in faults)) faultmsg[kind] = msg; faults[kind]++ }
+function tell_faults(   kind) {
+  for (kind in faults)
+    fail(faultmsg[kind] (faults[kind] > 1 ? sprintf(" (and in %d more screenshots)", faults[kind] - 1) : ""))
+}
+END {
+  if (mode == "state") { print k[frames], st[frames, "end"], st[frames, "home"]; exit }
+  if (mode == "progress") {
+    best = -1; since = 0
+    for (i = 1; i <= frames; i++) if (k[i] > best) { best = k[i]; since = b[i] }
+    printf "%d %d %d\n", best, (frames ? b[frames] - since : 0), frames
+    exit
+  }
+  if (frames < 3) { fail("only " frames " screenshots were taken"); exit }
+  # Every screenshot shows a state that the reveal passes through, in order, with the carrier
+  # at its end position from the first step on.
+  # A screenshot grabbed while a change was being drawn (the old and the new place of a moved
+  # picture are put on the screen one after the other) may show neither state; one such
+  # screenshot between a state and the next counts as the start of the change.
+  for (i = 2; i < frames; i++)
+    if (k[i] < 0 && k[i - 1] >= 0 && k[i + 1] == k[i - 1] + 1) { k[i] = k[i + 1]; torn++ }
+  last = 0; arrived = 0; moving = 0
+  for (i = 1; i <= frames; i++) {
+    if (k[i] < 0) {
+      fault("state", sprintf("screenshot %d shows the annotations %s as %s, no state of the reveal", i, order_names, shape[i]))
+      continue
+    }
+    if (k[i] < last)
+      fault("order", sprintf("screenshot %d shows the annotations %s as %s (%d steps) after %d steps had been seen", i, order_names, shape[i], k[i], last))
+    if (k[i] > last) last = k[i]
+    if (st[i, "end"] == "1") { if (!arrived) arrived = i }
+    else if (arrived) fault("left", sprintf("screenshot %d: the carrier left its end position again", i))
+    if (k[i] > 0 && st[i, "end"] != "1") fault("early", sprintf("screenshot %d shows a reveal step without the carrier at its end", i))
+    if (!arrived && st[i, "end"] != "1" && st[i, "home"] != "1") moving = 1
+  }
+  tell_faults()
+  if (!arrived) { fail("the carrier never stood at its end position"); exit }
+  if (arrived == 1) fail("the carrier already stood at its end position in the first screenshot")
+  if (!moving) fail("the carrier was never seen between home and its end position")
+  if (st[frames, "end"] != "1" || st[frames, "home"] != "0")
+    fail("after the reveal the carrier is not painted at its end position alone (end " st[frames, "end"] ", home " st[frames, "home"] ")")
+  else print "ok: " scene ": after the reveal the carrier stands at its end position, not at home"
+  # When each change was first seen: change 0 is the carrier arriving, change j the j-th step.
+  first[0] = arrived
+  for (j = 1; j <= steps; j++) {
+    first[j] = 0
+    for (i = 1; i <= frames; i++) if (k[i] >= j) { first[j] = i; break }
+    if (!first[j]) { fail("step " j " was never seen"); exit }
+    seen = 0
+    for (i = 1; i <= frames; i++) if (k[i] == j) seen = 1
+    if (!seen) fail("the state after step " j " was never seen on its own")
+  }
+  # A change first seen in screenshot i happened between the grabs of screenshots i - 1 and i.
+  # import reads the screen at the very end of its run, so the time after it stands for the
+  # moment of the grab.
+  for (j = 0; j <= steps; j++) {
+    i = first[j]
+    lo[j] = e[i - 1]; hi[j] = e[i]; t[j] = (lo[j] + hi[j]) / 2
+  }
+  line = ""; tightest = -1
+  for (j = 1; j <= steps; j++) {
+    est = t[j] - t[j - 1]; most = hi[j] - lo[j - 1]; least = lo[j] - hi[j - 1]
+    if (least < 0) least = 0
+    if (tightest < 0 || most < tightest) tightest = most
+    line = line sprintf(" %d", est)
+    what = (j == 1) ? "carrier stop to step 1" : sprintf("step %d to step %d", j - 1, j)
+    if (most < minint) fail(sprintf("%s: at most %d ms apart (seen %d ms), expected about 500", what, most, est))
+    else if (least > maxint) fail(sprintf("%s: at least %d ms apart (seen %d ms), expected about 500", what, least, est))
+  }
+  period = (e[frames] - b[1]) / (frames - 1)
+  printf "ok: %s: %d screenshots (%d caught during a change), one every %d ms; intervals (ms) from the carrier stop through the %d steps:%s (each at most %d or more)\n", scene, frames, torn, period, steps, line, tightest
+}'
+
+analyse() {
+  local mode=$1 scene=$2 capture=$3
+  printf '%s' "$PROBE_TABLE" >"$E2E_WORK/probes"
+  awk -v mode="$mode" -v scene="$scene" -v tol="$Tolerance" -v minint="$MinInterval" \
+    -v maxint="$MaxInterval" -v tablefile="$E2E_WORK/probes" -v sigfile="$E2E_WORK/signatures" \
+    -v order_names="${FEATURES[*]}" "$ANALYSE" "$E2E_WORK/probes" "$E2E_WORK/signatures" "$capture"
+}
+
+# The state one grab shows: "<steps, or -1 for no state of the reveal> <end> <home>", the
+# last two 1 where the carrier's front edge is seen at that place, 0 where not.
+state_now() {
+  grab_probes "$(panel_geometry)" "$(probe_format)" >"$E2E_WORK/now" || return 1
+  analyse state now "$E2E_WORK/now"
+}
+
+state_is() {
+  [ "$(state_now)" == "$1" ]
+}
+
+# A screenshot of the panel's picture area (above the speed buttons, whose look follows the
+# pointer) with the walker's home box blanked out, since the walker keeps the frame it stopped on.
+panel_snapshot() {
+  local file=$1 wx=$2 wy=$3 ww=$4 wh=$5
+  import -silent -window root -crop "$(panel_geometry 340)" +repage "$file.full.png" 2>/dev/null
+  "$IM_CONVERT" "$file.full.png" -fill magenta -draw "rectangle $wx,$wy $((wx + ww - 1)),$((wy + wh - 1))" \
+    "$file"
+}
+
+differing_pixels() {
+  "$IM_COMPARE" -metric AE -fuzz 3% "$1" "$2" null: 2>&1 || true
+}
+
+e2e_start_server dummy
+e2e_launch
+
+for row in "${Scenes[@]}"; do
+  IFS='|' read -r scene button carrier rows walker motion places steps <<<"$row"
+  read -r bx by <<<"$button"
+  read -r cpicture ctop chome cend <<<"$carrier"
+  read -r wx wy ww wh <<<"$walker"
+  echo "== $scene"
+  build_probes "$cpicture" "$ctop" "$chome" "$cend" "$rows" "$places"
+  signatures "$steps" >"$E2E_WORK/signatures"
+  nsteps=$(($(wc -l <"$E2E_WORK/signatures") - 1))
+  format=$(probe_format)
+
+  e2e_click "$bx" "$by"
+  e2e_wait_for state_is "0 0 1" ||
+    e2e_abort "$scene: the scene did not come up with the carrier at home and no annotation"
+  panel_snapshot "$E2E_WORK/before.png" "$wx" "$wy" "$ww" "$wh"
+
+  capture="$E2E_WORK/capture.$scene"
+  start_capture "$capture" "$E2E_WORK/stop" "$(panel_geometry)" "$format"
+  sleep 0.3
+  e2e_click $((PanelLeft + StartX)) $((PanelTop + StartY))
+  # Wait until the last step has been seen for a while, or give up after a generous time.
+  deadline=$((SECONDS + $(awk -v m="$motion" -v n="$nsteps" 'BEGIN { printf "%d", 4 * m + 2 * n + 20 }')))
+  while :; do
+    read -r best since _ <<<"$(analyse progress "$scene" "$capture")"
+    if [ "$best" -eq "$nsteps" ] && [ "$since" -ge 700 ]; then break; fi
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      e2e_fail "$scene: the reveal did not come to its last step in time (most steps seen: $best)"
+      break
+    fi
+    kill -0 "$E2E_PID" 2>/dev/null || break
+    sleep 0.25
+  done
+  stop_capture "$capture" "$E2E_WORK/stop"
+  kill -0 "$E2E_PID" 2>/dev/null || e2e_abort "$scene: the program ended during the run"
+
+  report=$(analyse report "$scene" "$capture")
+  while IFS= read -r line; do
+    case "$line" in
+      FAIL:*) e2e_fail "${line#FAIL: }" ;;
+      ok:*) echo "$line" ;;
+    esac
+  done <<<"$report"
+
+  e2e_click $((PanelLeft + ResetX)) $((PanelTop + ResetY))
+  e2e_wait_for state_is "0 0 1" || true
+  e2e_expect "$scene: after сброс (steps shown, carrier at end, carrier at home)" "0 0 1" "$(state_now)"
+  panel_snapshot "$E2E_WORK/after.png" "$wx" "$wy" "$ww" "$wh"
+  e2e_expect "$scene: pixels that differ from before the run, the walker aside" 0 \
+    "$(differing_pixels "$E2E_WORK/before.png" "$E2E_WORK/after.png")"
+  e2e_expect "$scene: the program is still running" yes \
+    "$(kill -0 "$E2E_PID" 2>/dev/null && echo yes || echo no)"
+done
+
+e2e_key Escape
+e2e_wait_exit
+e2e_expect "exit code after Escape" 0 "$E2E_EXIT"
