@@ -42,7 +42,7 @@ enum class Format { Gif, Jpeg };
 constexpr int kNone = -1;
 constexpr int kFullColour = 0;
 
-struct PictureSpec {
+struct PictureRow {
     const char* parent;
     const char* name;
     Format format;
@@ -54,7 +54,7 @@ struct PictureSpec {
     std::span<const FrameSpec> sprite;   // empty for picture elements
 };
 
-constexpr PictureSpec kPictures[] = {
+constexpr PictureRow kPictures[] = {
     {"GB0", "Image6", Format::Jpeg, 1200, 300, kFullColour, kNone, false, false, {}},
     {"GB0", "Img_v1s1", Format::Gif, 720, 45, 16, 15, true, true, {}},
     {"GB0", "Img_kor", Format::Gif, 385, 32, 64, 63, true, true, {}},
@@ -119,46 +119,46 @@ JpegLayout readJpegLayout(const QByteArray& bytes)
     return layout;
 }
 
-void checkJpeg(const PictureSpec& spec)
+void checkJpeg(const PictureRow& expected)
 {
-    const JpegLayout layout = readJpegLayout(embeddedPictureBytes(QString::fromLatin1(spec.name)));
+    const JpegLayout layout = readJpegLayout(embeddedPictureBytes(QString::fromLatin1(expected.name)));
     QVERIFY2(layout.jfif, "the file must start with a JFIF APP0 segment");
     QCOMPARE(layout.frameMarker, 0xc0);
     QCOMPARE(layout.precision, 8);
-    QCOMPARE(layout.size, QSize(spec.width, spec.height));
+    QCOMPARE(layout.size, QSize(expected.width, expected.height));
     QCOMPARE(layout.sampling, (QList<int>{0x22, 0x11, 0x11}));
 
     QString error;
-    const std::optional<StillPicture> picture = loadStillPicture(QString::fromLatin1(spec.name), &error);
+    const std::optional<StillPicture> picture = loadStillPicture(QString::fromLatin1(expected.name), &error);
     QVERIFY2(picture, qPrintable(error));
-    QCOMPARE(picture->image.size(), QSize(spec.width, spec.height));
+    QCOMPARE(picture->image.size(), QSize(expected.width, expected.height));
     QVERIFY(!picture->hasTransparentIndex);
-    QCOMPARE(picture->drawn(spec.transparentFlag).format(), QImage::Format_RGB32);
+    QCOMPARE(picture->drawn(expected.transparentFlag).format(), QImage::Format_RGB32);
 }
 
-void checkGif(const PictureSpec& spec)
+void checkGif(const PictureRow& expected)
 {
-    const QString name = QString::fromLatin1(spec.name);
+    const QString name = QString::fromLatin1(expected.name);
     const GifDecodeResult result = decodeGif(embeddedPictureBytes(name));
     QVERIFY2(result.gif, qPrintable(result.error));
     const DecodedGif& gif = *result.gif;
     QCOMPARE(gif.version, QByteArray("GIF89a"));
-    QCOMPARE(gif.screen, QSize(spec.width, spec.height));
-    QCOMPARE(gif.globalColourCount, spec.colours);
+    QCOMPARE(gif.screen, QSize(expected.width, expected.height));
+    QCOMPARE(gif.globalColourCount, expected.colours);
     QVERIFY2(!gif.comments.isEmpty(), "every GIF carries a comment");
 
-    const bool sprite = !spec.sprite.empty();
-    QCOMPARE(gif.frames.size(), sprite ? spec.sprite.size() : size_t(1));
+    const bool sprite = !expected.sprite.empty();
+    QCOMPARE(gif.frames.size(), sprite ? expected.sprite.size() : size_t(1));
     for (size_t i = 0; i < gif.frames.size(); ++i) {
         const GifFrame& frame = gif.frames[i];
         QVERIFY(!frame.localColourTable);
         QVERIFY(!frame.interlaced);
-        QCOMPARE(frame.transparentIndex, spec.transparentIndex);
+        QCOMPARE(frame.transparentIndex, expected.transparentIndex);
         if (!sprite) {
-            QCOMPARE(frame.rect, QRect(0, 0, spec.width, spec.height));
+            QCOMPARE(frame.rect, QRect(0, 0, expected.width, expected.height));
             continue;
         }
-        const FrameSpec& expected = spec.sprite[i];
+        const FrameSpec& expected = expected.sprite[i];
         QVERIFY(frame.hasControlExtension);
         QCOMPARE(frame.rect, QRect(expected.left, expected.top, expected.width, expected.height));
         QCOMPARE(frame.delay, expected.delay);
@@ -170,18 +170,18 @@ void checkGif(const PictureSpec& spec)
         QCOMPARE(gif.loopCount, std::optional<int>(0));
         const std::optional<Animation> animation = loadAnimation(name, &error);
         QVERIFY2(animation, qPrintable(error));
-        QCOMPARE(animation->screen, QSize(spec.width, spec.height));
-        QCOMPARE(animation->composed.size(), spec.sprite.size());
-        for (size_t i = 0; i < spec.sprite.size(); ++i)
-            QCOMPARE(animation->durationsMs[i], spec.sprite[i].delay * 10);
+        QCOMPARE(animation->screen, QSize(expected.width, expected.height));
+        QCOMPARE(animation->composed.size(), expected.sprite.size());
+        for (size_t i = 0; i < expected.sprite.size(); ++i)
+            QCOMPARE(animation->durationsMs[i], expected.sprite[i].delay * 10);
         return;
     }
     const std::optional<StillPicture> picture = loadStillPicture(name, &error);
     QVERIFY2(picture, qPrintable(error));
-    QCOMPARE(picture->hasTransparentIndex, spec.transparentIndex != kNone);
-    const QImage& drawn = picture->drawn(spec.transparentFlag);
-    QCOMPARE(drawn.size(), QSize(spec.width, spec.height));
-    QCOMPARE(drawn.hasAlphaChannel(), spec.drawnTransparent);
+    QCOMPARE(picture->hasTransparentIndex, expected.transparentIndex != kNone);
+    const QImage& drawn = picture->drawn(expected.transparentFlag);
+    QCOMPARE(drawn.size(), QSize(expected.width, expected.height));
+    QCOMPARE(drawn.hasAlphaChannel(), expected.drawnTransparent);
 }
 
 } // namespace
@@ -205,14 +205,14 @@ void TestPictureTable::picture_data()
 void TestPictureTable::picture()
 {
     QFETCH(int, row);
-    const PictureSpec& spec = kPictures[row];
-    const QString path = embeddedPicturePath(QString::fromLatin1(spec.name));
-    QVERIFY2(!path.isEmpty(), qPrintable(QStringLiteral("%1 is not built into the program").arg(QLatin1String(spec.name))));
-    QCOMPARE(path.section(QLatin1Char('.'), -1), QLatin1String(spec.format == Format::Jpeg ? "jpg" : "gif"));
-    if (spec.format == Format::Jpeg)
-        checkJpeg(spec);
+    const PictureRow& expected = kPictures[row];
+    const QString path = embeddedPicturePath(QString::fromLatin1(expected.name));
+    QVERIFY2(!path.isEmpty(), qPrintable(QStringLiteral("%1 is not built into the program").arg(QLatin1String(expected.name))));
+    QCOMPARE(path.section(QLatin1Char('.'), -1), QLatin1String(expected.format == Format::Jpeg ? "jpg" : "gif"));
+    if (expected.format == Format::Jpeg)
+        checkJpeg(expected);
     else
-        checkGif(spec);
+        checkGif(expected);
 }
 
 void TestPictureTable::everyEmbeddedPictureHasARow()
@@ -220,7 +220,7 @@ void TestPictureTable::everyEmbeddedPictureHasARow()
     const QStringList embedded = embeddedPictureNames();
     for (const QString& name : embedded) {
         const bool listed = std::any_of(std::begin(kPictures), std::end(kPictures),
-                                        [&name](const PictureSpec& spec) { return name == QLatin1String(spec.name); });
+                                        [&name](const PictureRow& expected) { return name == QLatin1String(expected.name); });
         QVERIFY2(listed, qPrintable(QStringLiteral("%1 is built in but has no row in the picture table").arg(name)));
     }
 }
