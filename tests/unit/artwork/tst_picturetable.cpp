@@ -13,25 +13,25 @@
 
 namespace {
 
-struct FrameSpec {
+struct FrameRow {
     int left, top, width, height, delay, disposal;
 };
 
 constexpr int kBackground = 2, kKeep = 1;
 
-constexpr FrameSpec kWalkerSide[] = {
+constexpr FrameRow kWalkerSide[] = {
     {0, 0, 52, 64, 25, kBackground}, {0, 0, 52, 64, 25, kBackground}, {0, 1, 52, 63, 25, kBackground},
     {0, 0, 52, 64, 25, kBackground}, {0, 0, 52, 64, 25, kBackground},
 };
-constexpr FrameSpec kWalkerFront[] = {
+constexpr FrameRow kWalkerFront[] = {
     {0, 0, 52, 64, 25, kBackground}, {0, 1, 52, 63, 25, kBackground},
     {0, 1, 52, 63, 25, kBackground}, {0, 1, 52, 63, 25, kBackground},
 };
-constexpr FrameSpec kCar[] = {
+constexpr FrameRow kCar[] = {
     {0, 0, 74, 36, 10, kBackground}, {0, 0, 74, 36, 10, kBackground}, {0, 0, 74, 36, 10, kBackground},
     {0, 0, 74, 36, 10, kBackground}, {0, 0, 74, 36, 10, kBackground}, {0, 0, 74, 36, 10, kBackground},
 };
-constexpr FrameSpec kBird[] = {
+constexpr FrameRow kBird[] = {
     {0, 0, 87, 77, 10, kBackground},   {14, 28, 55, 34, 10, kBackground}, {14, 20, 57, 24, 10, kBackground},
     {14, 2, 51, 43, 10, kBackground},  {14, 0, 51, 45, 10, kBackground},  {14, 6, 53, 38, 10, kBackground},
     {14, 19, 54, 26, 10, kBackground}, {14, 28, 53, 39, 10, kBackground}, {14, 30, 53, 44, 10, kBackground},
@@ -51,7 +51,7 @@ struct PictureRow {
     int transparentIndex;         // kNone: the GIF marks no transparent index
     bool transparentFlag;         // the element's Transparent
     bool drawnTransparent;        // what the transparency rule makes of it
-    std::span<const FrameSpec> sprite;   // empty for picture elements
+    std::span<const FrameRow> sprite;   // empty for picture elements
 };
 
 constexpr PictureRow kPictures[] = {
@@ -119,46 +119,46 @@ JpegLayout readJpegLayout(const QByteArray& bytes)
     return layout;
 }
 
-void checkJpeg(const PictureRow& expected)
+void checkJpeg(const PictureRow& wanted)
 {
-    const JpegLayout layout = readJpegLayout(embeddedPictureBytes(QString::fromLatin1(expected.name)));
+    const JpegLayout layout = readJpegLayout(embeddedPictureBytes(QString::fromLatin1(wanted.name)));
     QVERIFY2(layout.jfif, "the file must start with a JFIF APP0 segment");
     QCOMPARE(layout.frameMarker, 0xc0);
     QCOMPARE(layout.precision, 8);
-    QCOMPARE(layout.size, QSize(expected.width, expected.height));
+    QCOMPARE(layout.size, QSize(wanted.width, wanted.height));
     QCOMPARE(layout.sampling, (QList<int>{0x22, 0x11, 0x11}));
 
     QString error;
-    const std::optional<StillPicture> picture = loadStillPicture(QString::fromLatin1(expected.name), &error);
+    const std::optional<StillPicture> picture = loadStillPicture(QString::fromLatin1(wanted.name), &error);
     QVERIFY2(picture, qPrintable(error));
-    QCOMPARE(picture->image.size(), QSize(expected.width, expected.height));
+    QCOMPARE(picture->image.size(), QSize(wanted.width, wanted.height));
     QVERIFY(!picture->hasTransparentIndex);
-    QCOMPARE(picture->drawn(expected.transparentFlag).format(), QImage::Format_RGB32);
+    QCOMPARE(picture->drawn(wanted.transparentFlag).format(), QImage::Format_RGB32);
 }
 
-void checkGif(const PictureRow& expected)
+void checkGif(const PictureRow& wanted)
 {
-    const QString name = QString::fromLatin1(expected.name);
+    const QString name = QString::fromLatin1(wanted.name);
     const GifDecodeResult result = decodeGif(embeddedPictureBytes(name));
     QVERIFY2(result.gif, qPrintable(result.error));
     const DecodedGif& gif = *result.gif;
     QCOMPARE(gif.version, QByteArray("GIF89a"));
-    QCOMPARE(gif.screen, QSize(expected.width, expected.height));
-    QCOMPARE(gif.globalColourCount, expected.colours);
+    QCOMPARE(gif.screen, QSize(wanted.width, wanted.height));
+    QCOMPARE(gif.globalColourCount, wanted.colours);
     QVERIFY2(!gif.comments.isEmpty(), "every GIF carries a comment");
 
-    const bool sprite = !expected.sprite.empty();
-    QCOMPARE(gif.frames.size(), sprite ? expected.sprite.size() : size_t(1));
+    const bool sprite = !wanted.sprite.empty();
+    QCOMPARE(gif.frames.size(), sprite ? wanted.sprite.size() : size_t(1));
     for (size_t i = 0; i < gif.frames.size(); ++i) {
         const GifFrame& frame = gif.frames[i];
         QVERIFY(!frame.localColourTable);
         QVERIFY(!frame.interlaced);
-        QCOMPARE(frame.transparentIndex, expected.transparentIndex);
+        QCOMPARE(frame.transparentIndex, wanted.transparentIndex);
         if (!sprite) {
-            QCOMPARE(frame.rect, QRect(0, 0, expected.width, expected.height));
+            QCOMPARE(frame.rect, QRect(0, 0, wanted.width, wanted.height));
             continue;
         }
-        const FrameSpec& expected = expected.sprite[i];
+        const FrameRow& expected = wanted.sprite[i];
         QVERIFY(frame.hasControlExtension);
         QCOMPARE(frame.rect, QRect(expected.left, expected.top, expected.width, expected.height));
         QCOMPARE(frame.delay, expected.delay);
@@ -170,18 +170,18 @@ void checkGif(const PictureRow& expected)
         QCOMPARE(gif.loopCount, std::optional<int>(0));
         const std::optional<Animation> animation = loadAnimation(name, &error);
         QVERIFY2(animation, qPrintable(error));
-        QCOMPARE(animation->screen, QSize(expected.width, expected.height));
-        QCOMPARE(animation->composed.size(), expected.sprite.size());
-        for (size_t i = 0; i < expected.sprite.size(); ++i)
-            QCOMPARE(animation->durationsMs[i], expected.sprite[i].delay * 10);
+        QCOMPARE(animation->screen, QSize(wanted.width, wanted.height));
+        QCOMPARE(animation->composed.size(), wanted.sprite.size());
+        for (size_t i = 0; i < wanted.sprite.size(); ++i)
+            QCOMPARE(animation->durationsMs[i], wanted.sprite[i].delay * 10);
         return;
     }
     const std::optional<StillPicture> picture = loadStillPicture(name, &error);
     QVERIFY2(picture, qPrintable(error));
-    QCOMPARE(picture->hasTransparentIndex, expected.transparentIndex != kNone);
-    const QImage& drawn = picture->drawn(expected.transparentFlag);
-    QCOMPARE(drawn.size(), QSize(expected.width, expected.height));
-    QCOMPARE(drawn.hasAlphaChannel(), expected.drawnTransparent);
+    QCOMPARE(picture->hasTransparentIndex, wanted.transparentIndex != kNone);
+    const QImage& drawn = picture->drawn(wanted.transparentFlag);
+    QCOMPARE(drawn.size(), QSize(wanted.width, wanted.height));
+    QCOMPARE(drawn.hasAlphaChannel(), wanted.drawnTransparent);
 }
 
 } // namespace
@@ -205,14 +205,14 @@ void TestPictureTable::picture_data()
 void TestPictureTable::picture()
 {
     QFETCH(int, row);
-    const PictureRow& expected = kPictures[row];
-    const QString path = embeddedPicturePath(QString::fromLatin1(expected.name));
-    QVERIFY2(!path.isEmpty(), qPrintable(QStringLiteral("%1 is not built into the program").arg(QLatin1String(expected.name))));
-    QCOMPARE(path.section(QLatin1Char('.'), -1), QLatin1String(expected.format == Format::Jpeg ? "jpg" : "gif"));
-    if (expected.format == Format::Jpeg)
-        checkJpeg(expected);
+    const PictureRow& wanted = kPictures[row];
+    const QString path = embeddedPicturePath(QString::fromLatin1(wanted.name));
+    QVERIFY2(!path.isEmpty(), qPrintable(QStringLiteral("%1 is not built into the program").arg(QLatin1String(wanted.name))));
+    QCOMPARE(path.section(QLatin1Char('.'), -1), QLatin1String(wanted.format == Format::Jpeg ? "jpg" : "gif"));
+    if (wanted.format == Format::Jpeg)
+        checkJpeg(wanted);
     else
-        checkGif(expected);
+        checkGif(wanted);
 }
 
 void TestPictureTable::everyEmbeddedPictureHasARow()
@@ -220,7 +220,7 @@ void TestPictureTable::everyEmbeddedPictureHasARow()
     const QStringList embedded = embeddedPictureNames();
     for (const QString& name : embedded) {
         const bool listed = std::any_of(std::begin(kPictures), std::end(kPictures),
-                                        [&name](const PictureRow& expected) { return name == QLatin1String(expected.name); });
+                                        [&name](const PictureRow& wanted) { return name == QLatin1String(wanted.name); });
         QVERIFY2(listed, qPrintable(QStringLiteral("%1 is built in but has no row in the picture table").arg(name)));
     }
 }
