@@ -1,0 +1,285 @@
+// The scenes' rules and the between-handlers checks; see SceneRules.h.
+#include "SceneRules.h"
+
+#include "Application.h"
+#include "Buttons.h"
+#include "Panel.h"
+#include "PictureElement.h"
+#include "Sprite.h"
+#include "Timer.h"
+#include "TmainForm.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ShownWidth = 1578;
+constexpr int MarkerTop = 407;
+constexpr int PanelLeft = 8;
+
+struct PanelRule {
+    Panel* TmainForm::*panel;
+    int markerLeft;
+};
+
+// The marker stands beside the shown scene's button; on the stand it is outside the window.
+constexpr std::array<PanelRule, 4> Panels{{
+    {&TmainForm::GB0, 8},
+    {&TmainForm::GB1, 378},
+    {&TmainForm::GB2, 748},
+    {&TmainForm::GB3, -200},
+}};
+
+constexpr int BirdTop = 80;
+constexpr int BirdLeftMost = 2;
+constexpr int BirdRightMost = 1120;
+constexpr int CarTop = 328;
+constexpr int CarLeftMost = -30;
+constexpr int CarRightMost = 1126;
+
+QString point(QPoint p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+} // namespace
+
+void applyRevealStep(const RevealRule& step, AnnotationState& state)
+{
+    switch (step.action) {
+    case RevealRule::Action::Show:
+        state.visible[size_t(step.annotation)] = true;
+        break;
+    case RevealRule::Action::SetTop:
+        state.place[size_t(step.annotation)].setY(step.value);
+        break;
+    case RevealRule::Action::SetLeft:
+        state.place[size_t(step.annotation)].setX(step.value);
+        break;
+    }
+}
+
+QString describeAnnotations(const AnnotationState& state)
+{
+    QString text;
+    for (size_t i = 0; i < state.visible.size(); ++i)
+        text += (state.visible[i] ? QStringLiteral("V") : QStringLiteral("-")) + point(state.place[i])
+            + QLatin1Char(' ');
+    return text.trimmed();
+}
+
+QPoint DemoRules::walkerFor(int carrierLeft) const
+{
+    const int k = (carrierLeft - carrierHome) / carrierStep;
+    return walkerHome + k * walkerStep;
+}
+
+const std::array<DemoRules, 3>& demoRules()
+{
+    using A = RevealRule::Action;
+    static const std::array<DemoRules, 3> rules{{
+        {"one direction", &TmainForm::Timer1, &TmainForm::SB_pusk1, &TmainForm::SB_sbros1,
+         &TmainForm::Img_kor, &TmainForm::RxGIF1, 30, 3, 753, 267, true, {54, 218}, {4, 0},
+         {&TmainForm::Img_v1s1, &TmainForm::Img_v1s2, &TmainForm::Img_v1s, &TmainForm::Img_form1},
+         {QPoint(30, 104), QPoint(751, 104), QPoint(30, 64), QPoint(1216, 36)},
+         {{A::Show, 0}, {A::Show, 1}, {A::Show, 2}, {A::Show, 3}}},
+        {"opposite directions", &TmainForm::Timer4, &TmainForm::SpeedButton1,
+         &TmainForm::SpeedButton2, &TmainForm::Img_plat, &TmainForm::Rx_robot, 20, 5, 700, 268,
+         false, {420, 205}, {3, 0},
+         {&TmainForm::Img_2s1, &TmainForm::Img_2s2, &TmainForm::Img_2s, &TmainForm::Img_f2},
+         {QPoint(38, 70), QPoint(839, 95), QPoint(38, 105), QPoint(1216, 40)},
+         {{A::Show, 0}, {A::Show, 1}, {A::SetTop, 1, 110}, {A::SetLeft, 1, 486}, {A::Show, 2},
+          {A::Show, 3}}},
+        {"angle", &TmainForm::Timer6, &TmainForm::SpeedButton6, &TmainForm::SpeedButton5,
+         &TmainForm::Img_plot, &TmainForm::Rx_plot, 206, 4, 722, 100, false, {198, 55}, {4, 1},
+         {&TmainForm::Img_3s1, &TmainForm::Img_3s2, &TmainForm::Img_s3, &TmainForm::Img_3f},
+         {QPoint(200, 98), QPoint(683, 110), QPoint(198, 107), QPoint(1216, 40)},
+         {{A::Show, 0}, {A::Show, 1}, {A::Show, 2}, {A::Show, 3}}},
+    }};
+    return rules;
+}
+
+int shownPanel(const TmainForm& form)
+{
+    for (size_t i = 0; i < Panels.size(); ++i)
+        if ((form.*Panels[i].panel)->width() == ShownWidth)
+            return int(i);
+    return -1;
+}
+
+AnnotationState annotationState(const TmainForm& form, const DemoRules& rules)
+{
+    AnnotationState state;
+    for (size_t i = 0; i < rules.annotations.size(); ++i) {
+        const PictureElement* element = form.*rules.annotations[i];
+        state.visible[i] = element->visible();
+        state.place[i] = element->pos();
+    }
+    return state;
+}
+
+std::vector<AnnotationState> settledAnnotationStates(const DemoRules& rules)
+{
+    std::vector<AnnotationState> states;
+    for (size_t first = 0; first <= rules.reveal.size(); ++first) {
+        AnnotationState state;
+        state.place = rules.annotationHome;
+        for (size_t i = first; i < rules.reveal.size(); ++i)
+            applyRevealStep(rules.reveal[i], state);
+        states.push_back(state);
+    }
+    return states;
+}
+
+std::vector<QPoint> reachablePlaces(const DemoRules& rules, int annotation)
+{
+    std::vector<QPoint> places{rules.annotationHome[size_t(annotation)]};
+    // Closure under the reveal's moves of this annotation, in any order and any number.
+    for (size_t done = 0; done < places.size(); ++done) {
+        for (const RevealRule& step : rules.reveal) {
+            if (step.annotation != annotation || step.action == RevealRule::Action::Show)
+                continue;
+            AnnotationState state;
+            state.place[size_t(annotation)] = places[done];
+            applyRevealStep(step, state);
+            const QPoint moved = state.place[size_t(annotation)];
+            if (std::find(places.begin(), places.end(), moved) == places.end())
+                places.push_back(moved);
+        }
+    }
+    return places;
+}
+
+FormInvariants::FormInvariants()
+{
+    for (size_t s = 0; s < demoRules().size(); ++s) {
+        m_settled[s] = settledAnnotationStates(demoRules()[s]);
+        for (int a = 0; a < 4; ++a)
+            m_reachable[s][size_t(a)] = reachablePlaces(demoRules()[s], a);
+    }
+}
+
+QString FormInvariants::violation(const TmainForm& form, const std::array<bool, 3>& revealing) const
+{
+    QString found = panelViolation(form);
+    if (found.isEmpty())
+        found = standViolation(form);
+    for (size_t s = 0; s < demoRules().size() && found.isEmpty(); ++s)
+        found = demoViolation(form, int(s), revealing[s]);
+    return found;
+}
+
+QString FormInvariants::panelViolation(const TmainForm& form) const
+{
+    int shown = 0;
+    int markerLeft = 0;
+    for (const PanelRule& rule : Panels) {
+        const Panel* panel = form.*rule.panel;
+        if (panel->left() != PanelLeft)
+            return QStringLiteral("%1 moved to Left %2").arg(panel->objectName()).arg(panel->left());
+        if (panel->width() == ShownWidth) {
+            ++shown;
+            markerLeft = rule.markerLeft;
+        } else if (panel->width() != 0) {
+            return QStringLiteral("%1 has the width %2").arg(panel->objectName()).arg(panel->width());
+        }
+    }
+    if (shown != 1)
+        return QStringLiteral("%1 panels shown").arg(shown);
+    if (form.Img_str->left() != markerLeft || form.Img_str->top() != MarkerTop)
+        return QStringLiteral("the marker stands at %1, the shown panel wants (%2, %3)")
+            .arg(point(form.Img_str->pos()))
+            .arg(markerLeft)
+            .arg(MarkerTop);
+    return {};
+}
+
+QString FormInvariants::standViolation(const TmainForm& form) const
+{
+    if (!form.Timer3->enabled())
+        return QStringLiteral("Timer3 is off");
+    if (!form.Rx_pt->animate() || !form.Rx_a->animate())
+        return QStringLiteral("a stand sprite stopped animating");
+    const int bird = form.Rx_pt->left();
+    if (bird < BirdLeftMost || bird > BirdRightMost || form.Rx_pt->top() != BirdTop)
+        return QStringLiteral("the bird stands at %1").arg(point(form.Rx_pt->pos()));
+    const int car = form.Rx_a->left();
+    if (car % 2 != 0 || car < CarLeftMost || car > CarRightMost || form.Rx_a->top() != CarTop)
+        return QStringLiteral("the car stands at %1").arg(point(form.Rx_a->pos()));
+    return {};
+}
+
+QString FormInvariants::demoViolation(const TmainForm& form, int scene, bool revealing) const
+{
+    const DemoRules& rules = demoRules()[size_t(scene)];
+    const PictureElement* carrier = form.*rules.carrier;
+    const Sprite* walker = form.*rules.walker;
+    const Timer* timer = form.*rules.timer;
+    const int left = carrier->left();
+    const auto broken = [&](const QString& what) {
+        return QStringLiteral("%1 scene: %2").arg(QLatin1String(rules.name), what);
+    };
+
+    if (left < rules.carrierHome || left > rules.carrierEnd
+        || (left - rules.carrierHome) % rules.carrierStep != 0 || carrier->top() != rules.carrierTop)
+        return broken(QStringLiteral("the carrier stands at %1").arg(point(carrier->pos())));
+    if (walker->pos() != rules.walkerFor(left))
+        return broken(QStringLiteral("the walker stands at %1 over the carrier at %2, not at %3")
+                          .arg(point(walker->pos()))
+                          .arg(left)
+                          .arg(point(rules.walkerFor(left))));
+
+    // Start switches both on, the reveal switches both off, and a reset either both off or
+    // neither: the timer and the walker's animation go together in every state.
+    if (timer->enabled() != walker->animate())
+        return broken(QStringLiteral("%1 is %2 while the walker %3")
+                          .arg(timer->objectName(),
+                               timer->enabled() ? QStringLiteral("on") : QStringLiteral("off"),
+                               walker->animate() ? QStringLiteral("animates")
+                                                 : QStringLiteral("stands still")));
+    // Off home the carrier has been moved by ticks, and only the reveal (at the end) or a
+    // reset (back home) stops them.
+    if (left != rules.carrierHome && left != rules.carrierEnd && !timer->enabled())
+        return broken(QStringLiteral("the carrier stopped at %1").arg(left));
+    if (left == rules.carrierEnd && timer->enabled())
+        return broken(QStringLiteral("%1 runs with the carrier at its end").arg(timer->objectName()));
+
+    const AnnotationState state = annotationState(form, rules);
+    for (size_t a = 0; a < state.place.size(); ++a) {
+        const std::vector<QPoint>& places = m_reachable[size_t(scene)][a];
+        if (std::find(places.begin(), places.end(), state.place[a]) == places.end())
+            return broken(QStringLiteral("%1 stands at %2")
+                              .arg((form.*rules.annotations[a])->objectName(), point(state.place[a])));
+    }
+    if (revealing)
+        return {};
+    const std::vector<AnnotationState>& settled = m_settled[size_t(scene)];
+    if (std::find(settled.begin(), settled.end(), state) == settled.end())
+        return broken(QStringLiteral("annotations %1 with no reveal running").arg(describeAnnotations(state)));
+    if (left == rules.carrierEnd && state != settled.front())
+        return broken(QStringLiteral("revealed with annotations %1").arg(describeAnnotations(state)));
+    return {};
+}
+
+QString describeForm(const TmainForm& form)
+{
+    QString text;
+    for (const PanelRule& rule : Panels)
+        if ((form.*rule.panel)->width() != 0)
+            text += (form.*rule.panel)->objectName() + QStringLiteral(" shown; ");
+    for (const DemoRules& rules : demoRules()) {
+        const AnnotationState state = annotationState(form, rules);
+        text += QStringLiteral("%1: carrier %2, walker %3, %4 %5, animate %6, annotations %7; ")
+                    .arg(QLatin1String(rules.name))
+                    .arg((form.*rules.carrier)->left())
+                    .arg(point((form.*rules.walker)->pos()))
+                    .arg((form.*rules.timer)->objectName())
+                    .arg((form.*rules.timer)->enabled() ? QStringLiteral("on") : QStringLiteral("off"))
+                    .arg((form.*rules.walker)->animate())
+                    .arg(describeAnnotations(state));
+    }
+    text += QStringLiteral("bird %1, car %2").arg(form.Rx_pt->left()).arg(form.Rx_a->left());
+    if (Application::instance()->closeRequested())
+        text += QStringLiteral("; close requested");
+    return text;
+}
