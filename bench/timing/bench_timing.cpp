@@ -1,0 +1,527 @@
+// Timing of the real window on a real X server: the program's own window, display switch and
+// handlers, with all four timers running at once and each panel shown in turn. It prints one
+// table of figures against the goals and never fails on speed (the exit code only says whether
+// the run itself worked).
+//
+// What is measured, and how:
+// - Ticks: every Timer's onTimer is wrapped; the wrapper notes when each tick arrived. Rates
+//   and intervals are taken while all four timers run. No staged reveal happens meanwhile: each
+//   carrier is put back home by its scene's reset handler (and, where that stops the scene,
+//   started again) on the tick before the one that would take it past its end.
+// - Tick work: the handler plus sendPostedEvents(window, UpdateRequest), i.e. the repaint of
+//   what the tick moved, composed in the backing store and flushed to the X server. Only ticks
+//   while the timer's own panel is shown count (elsewhere nothing is seen and nothing painted).
+// - Sprite frame steps: the application's notify notes the moment a sprite's frame index has
+//   changed after a timer event, so steps are seen whether the sprite's panel is shown or not.
+// - CPU: getrusage over 10 s at start-up, only the stand running and shown.
+// - First paint: from main() to the end of the event dispatch in which the window got its
+//   first paint event (the backing store is flushed by then), minus the time spent in the
+//   display switch.
+#include "Application.h"
+#include "Buttons.h"
+#include "DisplayMode.h"
+#include "Fonts.h"
+#include "Panel.h"
+#include "PictureElement.h"
+#include "PictureLibrary.h"
+#include "ShutdownSignals.h"
+#include "Sprite.h"
+#include "Timer.h"
+#include "TmainForm.h"
+
+#include <QEvent>
+#include <QTimer>
+
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point g_mainStart;
+
+double msSinceStart(Clock::time_point t = Clock::now())
+{
+    return std::chrono::duration<double, std::milli>(t - g_mainStart).count();
+}
+
+// Goals the figures are reported against; missing one is reported, never a failure.
+constexpr double kTickRateGoal = 0.99;
+constexpr double kTickWorkGoalMs = 1.0;
+constexpr double kIdleCpuGoal = 0.03;
+constexpr double kPeakRssGoalMb = 50.0;
+constexpr double kFirstPaintGoalMs = 300.0;
+
+double percentile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return std::nan("");
+    std::sort(values.begin(), values.end());
+    // Nearest rank: the smallest value with at least that share of the values at or below it.
+    const auto rank = size_t(std::ceil(fraction * double(values.size())));
+    return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
+}
+
+double median(const std::vector<double>& values)
+{
+    return percentile(values, 0.5);
+}
+
+// Seconds of CPU (user and system) the process has used so far.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// One "VmXXX:  1234 kB" line of /proc/self/status, in MB; NaN where there is none.
+double procStatusMb(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(key) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(prefix, 0) == 0)
+            return std::strtod(line.c_str() + prefix.size(), nullptr) / 1024.0;
+    }
+    return std::nan("");
+}
+
+// How long before main() the process was started (exec, dynamic loading, static
+// initialisation), from /proc/self/stat's start time; the kernel counts it in clock ticks, so
+// this is good to 10 ms at best.
+double msFromExecToMain()
+{
+    std::ifstream statFile("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos)
+        return std::nan("");
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    // Field 3 (state) is the first after the command name; the start time is field 22.
+    for (int index = 3; index <= 22 && fields >> field; ++index) {
+        if (index == 22) {
+            timespec boot{};
+            clock_gettime(CLOCK_BOOTTIME, &boot);
+            const double nowMs = double(boot.tv_sec) * 1e3 + double(boot.tv_nsec) / 1e6;
+            const double startMs = std::strtod(field.c_str(), nullptr) * 1e3 / double(sysconf(_SC_CLK_TCK));
+            return nowMs - startMs - msSinceStart();
+        }
+    }
+    return std::nan("");
+}
+
+// The real display switch, with the time its calls take: the first paint is reported without
+// it, since waiting for the screen to change mode is the display's business, not ours.
+class TimedDisplayMode : public DisplayMode {
+public:
+    explicit TimedDisplayMode(std::unique_ptr<DisplayMode> inner)
+        : m_inner(std::move(inner))
+    {
+    }
+
+    ScreenSize currentSize() const override { return m_inner->currentSize(); }
+
+    void setMode(quint16 width, quint16 height) override
+    {
+        const auto begin = Clock::now();
+        m_inner->setMode(width, height);
+        m_spentMs += std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    }
+
+    double spentMs() const { return m_spentMs; }
+
+private:
+    std::unique_ptr<DisplayMode> m_inner;
+    double m_spentMs = 0;
+};
+
+// The gaps between successive events of one kind; a break leaves out the gap across it.
+struct Intervals {
+    std::vector<double> values;
+    double last = -1;
+
+    void mark(double t)
+    {
+        if (last >= 0)
+            values.push_back(t - last);
+        last = t;
+    }
+    void breakRun() { last = -1; }
+};
+
+struct SpriteWatch {
+    Sprite* sprite = nullptr;
+    const char* name = "";
+    QString durations; // the frame durations of its GIF, for the table
+    int lastFrame = 0;
+    bool recording = false;
+    Intervals steps;
+};
+
+// The application with an eye on events: sprite frame steps and the window's first paint.
+class BenchApplication : public Application {
+public:
+    using Application::Application;
+
+    std::vector<SpriteWatch> sprites;
+    QWidget* window = nullptr;
+    double firstPaintBegin = -1;
+    double firstPaintEnd = -1;
+    int paintsSeen = 0;
+    double paintingMs = 0; // time inside paint events, all together
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        Clock::time_point paintBegin;
+        if (type == QEvent::Paint) {
+            ++paintsSeen;
+            paintBegin = Clock::now();
+            if (receiver == window && firstPaintBegin < 0)
+                firstPaintBegin = msSinceStart(paintBegin);
+        }
+        const bool handled = Application::notify(receiver, event);
+        if (type == QEvent::Paint)
+            paintingMs += std::chrono::duration<double, std::milli>(Clock::now() - paintBegin).count();
+        if (type == QEvent::Timer) {
+            // Compared with the frame last seen, not with a copy taken before this event, so a
+            // step dispatched in a nested event processing is noted once, at its own time.
+            for (SpriteWatch& watch : sprites) {
+                const int frame = watch.sprite->frameIndex();
+                if (frame != watch.lastFrame) {
+                    watch.lastFrame = frame;
+                    if (watch.recording)
+                        watch.steps.mark(msSinceStart());
+                }
+            }
+        }
+        if (firstPaintBegin >= 0 && firstPaintEnd < 0 && dispatchDepth() == 0)
+            firstPaintEnd = msSinceStart();
+        return handled;
+    }
+};
+
+struct TimerWatch {
+    Timer* timer = nullptr;
+    const char* name = "";
+    Panel* panel = nullptr; // the panel whose elements the timer moves
+    std::vector<double> ticks;
+    Intervals intervals;
+    std::vector<double> work; // while its own panel was shown
+    // The same ticks' work split: the handler, the paint events, and the rest of the repaint
+    // (the backing store's bookkeeping and its flush to the X server).
+    std::vector<double> handlerPart, paintPart, restPart;
+    int workPaints = 0;
+    // Run by the wrapper after the measured part: keeps the scene clear of its reveal.
+    std::function<void()> afterTick;
+};
+
+struct Options {
+    double panelSeconds = 5;
+    double idleSeconds = 10;
+};
+
+Options parseOptions(const QStringList& arguments)
+{
+    Options options;
+    for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
+        const double value = arguments[i + 1].toDouble();
+        if (arguments[i] == QLatin1String("--panel-seconds") && value > 0)
+            options.panelSeconds = value;
+        else if (arguments[i] == QLatin1String("--idle-seconds") && value > 0)
+            options.idleSeconds = value;
+    }
+    return options;
+}
+
+// One line of the table. The columns: what, asked for, measured, median, p99, goal, verdict.
+void row(const QString& what, const QString& asked, const QString& measured, double med, double p99,
+         const QString& goal = {}, int met = -1)
+{
+    const auto number = [](double v) {
+        return std::isnan(v) ? QStringLiteral("-") : QString::number(v, 'f', v < 10 ? 3 : 1);
+    };
+    const char* verdict = met < 0 ? "" : (met ? "met" : "MISSED");
+    std::printf("%-34s %-13s %-18s %9s %9s  %-14s %s\n", qUtf8Printable(what), qUtf8Printable(asked),
+                qUtf8Printable(measured), qUtf8Printable(number(med)), qUtf8Printable(number(p99)),
+                qUtf8Printable(goal), verdict);
+}
+
+QString durationsOf(const char* name)
+{
+    const std::optional<Animation> animation = loadAnimation(QString::fromLatin1(name));
+    if (!animation || animation->durationsMs.empty())
+        return QStringLiteral("?");
+    const auto [lo, hi] = std::minmax_element(animation->durationsMs.begin(), animation->durationsMs.end());
+    return *lo == *hi ? QStringLiteral("%1 ms").arg(*lo) : QStringLiteral("%1-%2 ms").arg(*lo).arg(*hi);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    g_mainStart = Clock::now();
+    const double execToMainMs = msFromExecToMain();
+
+    Application::prepareEnvironment();
+    BenchApplication app(argc, argv);
+    const Options options = parseOptions(QCoreApplication::arguments());
+    registerFontSubstitutes();
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        std::fprintf(stderr, "note: running on the '%s' platform, not on an X server\n",
+                     qUtf8Printable(QGuiApplication::platformName()));
+
+    auto display = std::make_unique<TimedDisplayMode>(createDisplayMode());
+    auto form = std::make_unique<TmainForm>(FormEnvironment{display.get()});
+    mainForm = form.get();
+    TmainForm& w = *form;
+    app.window = &w;
+    const double setModeAtStartMs = display->spentMs();
+    ShutdownSignals shutdownSignals([] { mainForm->Close(); });
+
+    app.sprites = {
+        {w.RxGIF1, "RxGIF1"}, {w.Rx_robot, "Rx_robot"}, {w.Rx_plot, "Rx_plot"},
+        {w.Rx_a, "Rx_a"}, {w.Rx_pt, "Rx_pt"},
+    };
+    for (SpriteWatch& watch : app.sprites) {
+        watch.lastFrame = watch.sprite->frameIndex();
+        watch.durations = durationsOf(watch.name);
+    }
+
+    std::array<TimerWatch, 4> timers{{
+        {w.Timer1, "Timer1", w.GB0},
+        {w.Timer4, "Timer4", w.GB1},
+        {w.Timer6, "Timer6", w.GB2},
+        {w.Timer3, "Timer3", w.GB3},
+    }};
+    // The carriers go home one tick before their end test would succeed.
+    timers[0].afterTick = [&w, &app] {
+        if (w.Img_kor->left() + 3 > 750) {
+            w.SB_sbros1Click(w.SB_sbros1);
+            w.SB_pusk1Click(w.SB_pusk1);
+            // The walker's animation was switched off and on: its next step comes a full
+            // duration after the restart, which is no frame step interval.
+            app.sprites[0].steps.breakRun();
+        }
+    };
+    timers[1].afterTick = [&w] {
+        if (w.Img_plat->left() + 5 >= 700)
+            w.SpeedButton2Click(w.SpeedButton2);
+    };
+    timers[2].afterTick = [&w] {
+        if (w.Img_plot->left() + 4 > 720)
+            w.SpeedButton5Click(w.SpeedButton5);
+    };
+
+    bool recordTicks = false;
+    bool measureWork = false;
+    for (TimerWatch& watch : timers) {
+        std::function<void()> handler = watch.timer->onTimer;
+        watch.timer->onTimer = [&watch, &app, &w, &recordTicks, &measureWork, handler] {
+            const auto begin = Clock::now();
+            if (recordTicks) {
+                watch.ticks.push_back(msSinceStart(begin));
+                watch.intervals.mark(msSinceStart(begin));
+            }
+            const bool shown = watch.panel->width() != 0;
+            const int paintsBefore = app.paintsSeen;
+            const double paintingBefore = app.paintingMs;
+            handler();
+            if (measureWork && shown) {
+                const auto handled = Clock::now();
+                QCoreApplication::sendPostedEvents(&w, QEvent::UpdateRequest);
+                const auto end = Clock::now();
+                const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
+                const double painting = app.paintingMs - paintingBefore;
+                watch.work.push_back(ms(end - begin));
+                watch.handlerPart.push_back(ms(handled - begin));
+                watch.paintPart.push_back(painting);
+                watch.restPart.push_back(ms(end - handled) - painting);
+                watch.workPaints += app.paintsSeen - paintsBefore;
+            }
+            if (watch.afterTick)
+                watch.afterTick();
+        };
+    }
+
+    // The run, as a chain of steps on the event loop. Precise timers: Qt lets a coarse one (the
+    // default for long intervals) fire up to 5 % late, which would make the panels' turns unequal.
+    const auto at = [&app](int ms, std::function<void()> step) {
+        QTimer::singleShot(ms, Qt::PreciseTimer, &app, std::move(step));
+    };
+    struct Phase {
+        double beginMs = 0, endMs = 0, cpuBegin = 0, cpuEnd = 0;
+    };
+    Phase idle, busy;
+    std::vector<double> idleTimer3Ticks;
+    struct PanelRepaint {
+        const char* name;
+        std::vector<double> ms;
+    };
+    std::vector<PanelRepaint> panelRepaints;
+
+    const auto settleMs = 1000;
+    const int idleMs = int(options.idleSeconds * 1000);
+    const int panelMs = int(options.panelSeconds * 1000);
+    const std::array<std::function<void()>, 4> showPanel{
+        [&w] { w.Btn_v_odnomClick(w.Btn_v_odnom); },
+        [&w] { w.Btn_protivClick(w.Btn_protiv); },
+        [&w] { w.Btn_expClick(w.Btn_exp); },
+        [&w] { w.Btn_closeClick(w.Btn_close); }, // from a scene: back to the stand
+    };
+
+    at(settleMs, [&] {
+        // Only the stand runs: its timer since FormCreate, its two sprites since creation.
+        recordTicks = true;
+        idle.beginMs = msSinceStart();
+        idle.cpuBegin = cpuSeconds();
+    });
+    at(settleMs + idleMs, [&] {
+        idle.endMs = msSinceStart();
+        idle.cpuEnd = cpuSeconds();
+        idleTimer3Ticks = timers[3].ticks;
+        for (TimerWatch& watch : timers) {
+            watch.ticks.clear();
+            watch.intervals = {};
+        }
+        // All three demonstrations started, from home, as their "старт" buttons do.
+        w.SB_pusk1Click(w.SB_pusk1);
+        w.SpeedButton1Click(w.SpeedButton1);
+        w.SpeedButton6Click(w.SpeedButton6);
+        for (SpriteWatch& watch : app.sprites) {
+            watch.lastFrame = watch.sprite->frameIndex();
+            watch.recording = true;
+        }
+        measureWork = true;
+        busy.beginMs = msSinceStart();
+        busy.cpuBegin = cpuSeconds();
+        showPanel[0]();
+    });
+    for (int i = 1; i < 4; ++i)
+        at(settleMs + idleMs + i * panelMs, [&, i] { showPanel[size_t(i)](); });
+    at(settleMs + idleMs + 4 * panelMs, [&] {
+        busy.endMs = msSinceStart();
+        busy.cpuEnd = cpuSeconds();
+        recordTicks = false;
+        measureWork = false;
+        for (SpriteWatch& watch : app.sprites)
+            watch.recording = false;
+        // For comparison: a repaint of a whole panel, as a switch to it costs.
+        const std::array<std::pair<const char*, int>, 4> panels{{{"GB0", 0}, {"GB1", 1}, {"GB2", 2}, {"GB3", 3}}};
+        const std::array<Panel*, 4> panelOf{w.GB0, w.GB1, w.GB2, w.GB3};
+        for (const auto& [name, index] : panels) {
+            showPanel[size_t(index)]();
+            QCoreApplication::sendPostedEvents(&w, QEvent::UpdateRequest);
+            PanelRepaint measured{name, {}};
+            for (int run = 0; run < 40; ++run) {
+                const auto begin = Clock::now();
+                panelOf[size_t(index)]->repaint();
+                measured.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+            }
+            panelRepaints.push_back(std::move(measured));
+        }
+        w.Close();
+    });
+
+    w.show();
+    if (!app.closeRequested())
+        app.exec();
+    w.hide();
+
+    // The table.
+    const double busySeconds = (busy.endMs - busy.beginMs) / 1000.0;
+    std::printf("\nVedaris timing on the '%s' platform: stand alone for %.0f s, then all four timers "
+                "for %.0f s (GB0, GB1, GB2, GB3 shown %.0f s each)\n",
+                qUtf8Printable(QGuiApplication::platformName()), options.idleSeconds, busySeconds,
+                options.panelSeconds);
+    std::printf("tick work = handler + sendPostedEvents(window, UpdateRequest), ticks while the "
+                "timer's own panel is shown; times in ms\n\n");
+    std::printf("%-34s %-13s %-18s %9s %9s  %-14s %s\n", "figure", "asked", "measured", "median",
+                "p99", "goal", "verdict");
+
+    const auto tickRows = [&](const char* name, int interval, const std::vector<double>& ticks,
+                              const std::vector<double>& intervals, double beginMs, double endMs,
+                              const QString& label) {
+        const double asked = 1000.0 / interval;
+        const double rate = double(ticks.size()) / ((endMs - beginMs) / 1000.0);
+        const double share = rate / asked;
+        row(QStringLiteral("%1 ticks%2").arg(QString::fromLatin1(name), label),
+            QStringLiteral("%1/s %2 ms").arg(asked, 0, 'f', 1).arg(interval),
+            QStringLiteral("%1/s (%2 %)").arg(rate, 0, 'f', 2).arg(share * 100, 0, 'f', 1), median(intervals),
+            percentile(intervals, 0.99), QStringLiteral(">= 99 % ticks"), share >= kTickRateGoal);
+    };
+    for (const TimerWatch& watch : timers)
+        tickRows(watch.name, watch.timer->interval(), watch.ticks, watch.intervals.values, busy.beginMs,
+                 busy.endMs, {});
+    {
+        Intervals idleIntervals;
+        for (double t : idleTimer3Ticks)
+            idleIntervals.mark(t);
+        tickRows("Timer3", w.Timer3->interval(), idleTimer3Ticks, idleIntervals.values, idle.beginMs,
+                 idle.endMs, QStringLiteral(" (stand alone)"));
+    }
+    for (const TimerWatch& watch : timers) {
+        const double paintsPerTick = watch.work.empty() ? 0 : double(watch.workPaints) / double(watch.work.size());
+        row(QStringLiteral("%1 tick work (%2 shown)").arg(QString::fromLatin1(watch.name), watch.panel->objectName()),
+            QStringLiteral("-"),
+            QStringLiteral("%1 ticks, %2 paints").arg(watch.work.size()).arg(paintsPerTick, 0, 'f', 1),
+            median(watch.work), percentile(watch.work, 0.99), QStringLiteral("p99 < 1 ms"),
+            percentile(watch.work, 0.99) < kTickWorkGoalMs);
+        const std::array<std::pair<const char*, const std::vector<double>*>, 3> parts{
+            {{"handler", &watch.handlerPart}, {"paint events", &watch.paintPart}, {"flush and rest", &watch.restPart}}};
+        for (const auto& [part, values] : parts)
+            row(QStringLiteral("  of which %1").arg(QString::fromLatin1(part)), QStringLiteral("-"), {},
+                median(*values), percentile(*values, 0.99));
+    }
+    for (const SpriteWatch& watch : app.sprites) {
+        row(QStringLiteral("%1 frame step").arg(QString::fromLatin1(watch.name)), watch.durations,
+            QStringLiteral("%1 steps").arg(watch.steps.values.size()), median(watch.steps.values),
+            percentile(watch.steps.values, 0.99));
+    }
+    for (const PanelRepaint& repaint : panelRepaints) {
+        row(QStringLiteral("whole %1 repaint (for comparison)").arg(QString::fromLatin1(repaint.name)),
+            QStringLiteral("-"), QStringLiteral("%1 runs").arg(repaint.ms.size()), median(repaint.ms),
+            percentile(repaint.ms, 0.99));
+    }
+    const double idleCpu = (idle.cpuEnd - idle.cpuBegin) / ((idle.endMs - idle.beginMs) / 1000.0);
+    row(QStringLiteral("CPU, stand alone %1 s").arg(options.idleSeconds, 0, 'f', 0), QStringLiteral("-"),
+        QStringLiteral("%1 % of a core").arg(idleCpu * 100, 0, 'f', 2), std::nan(""), std::nan(""),
+        QStringLiteral("< 3 %"), idleCpu < kIdleCpuGoal);
+    const double busyCpu = (busy.cpuEnd - busy.cpuBegin) / busySeconds;
+    row(QStringLiteral("CPU, all four timers (for comp.)"), QStringLiteral("-"),
+        QStringLiteral("%1 % of a core").arg(busyCpu * 100, 0, 'f', 2), std::nan(""), std::nan(""));
+    const double peakMb = procStatusMb("VmHWM");
+    row(QStringLiteral("peak resident memory (VmHWM)"), QStringLiteral("-"),
+        QStringLiteral("%1 MB").arg(peakMb, 0, 'f', 1), std::nan(""), std::nan(""), QStringLiteral("< 50 MB"),
+        peakMb < kPeakRssGoalMb);
+    const double firstPaintMs = app.firstPaintEnd - setModeAtStartMs;
+    row(QStringLiteral("first paint, main() on, no switch"), QStringLiteral("-"),
+        QStringLiteral("%1 ms").arg(firstPaintMs, 0, 'f', 1), std::nan(""), std::nan(""),
+        QStringLiteral("< 300 ms"), app.firstPaintEnd >= 0 && firstPaintMs < kFirstPaintGoalMs);
+    std::printf("\nfirst paint event at %.1f ms, painted by %.1f ms after main(); display switch at start "
+                "%.1f ms (left out); exec to main() %.0f ms (10 ms resolution, not included)\n",
+                app.firstPaintBegin, app.firstPaintEnd, setModeAtStartMs, execToMainMs);
+
+    form.reset();
+    mainForm = nullptr;
+    return app.firstPaintEnd >= 0 && busy.endMs > 0 ? 0 : 1;
+}
