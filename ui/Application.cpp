@@ -22,6 +22,11 @@ void Application::prepareEnvironment()
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
     qputenv("QT_NO_GLIB", "1");
+    // The scenes repaint small rectangles up to a hundred times a second. Through X's shared
+    // memory Qt waits for the server to finish each upload before it paints the next one, which
+    // now and then holds a tick for milliseconds; through the socket it never waits, and costs
+    // less for rectangles this small.
+    qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
 void Application::processMessages()

@@ -19,8 +19,9 @@ public:
     Application(int& argc, char** argv);
 
     // To be called before the application object exists: one layout pixel is one screen pixel
-    // whatever the desktop's scale setting, and the plain Unix event dispatcher is used, whose
-    // nested dispatch of every kind of event the program's handlers rely on.
+    // whatever the desktop's scale setting; the plain Unix event dispatcher is used, whose
+    // nested dispatch of every kind of event the program's handlers rely on; and repaints go to
+    // the X server without waiting for the previous one.
     static void prepareEnvironment();
 
     static Application* instance();
