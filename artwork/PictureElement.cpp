@@ -42,5 +42,8 @@ void PictureElement::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.drawImage(event->rect().topLeft(), m_picture, event->rect());
+    // Two sprites far apart make a region whose bounding box covers most of a background;
+    // drawing only the region's own rectangles keeps each tick's repaint small.
+    for (const QRect& rect : event->region())
+        painter.drawImage(rect.topLeft(), m_picture, rect);
 }

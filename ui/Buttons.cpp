@@ -1,6 +1,8 @@
 // Push buttons and speed buttons; see Buttons.h.
 #include "Buttons.h"
 
+#include <QKeyEvent>
+
 PushButton::PushButton(QWidget* parent, const QString& name, const QString& caption,
                        const QRect& geometry)
     : QPushButton(caption, parent)
@@ -13,6 +15,17 @@ PushButton::PushButton(QWidget* parent, const QString& name, const QString& capt
         if (onClick)
             onClick();
     });
+}
+
+void PushButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 SpeedButton::SpeedButton(QWidget* parent, const QString& name, const QString& caption,

@@ -17,6 +17,11 @@ public:
     int top() const { return y(); }
 
     std::function<void()> onClick;
+
+protected:
+    // Enter presses the focused button as Space does; Qt's buttons take Enter only when they
+    // are default buttons, and none of the window's is.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class SpeedButton : public PushButton {

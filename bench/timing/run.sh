@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # Runs the timing benchmark on a private X server (the end-to-end tests' dummy Xorg at
 # 1920x1080, which can switch to 1600x900) and stops the server again. Any further arguments
-# go to the benchmark (--panel-seconds N, --idle-seconds N). The environment is passed on, so
-# e.g. QT_XCB_NO_MITSHM=1 compares Qt's upload of repaints through the X socket with its
-# shared-memory one.
+# go to the benchmark (--panel-seconds N, --idle-seconds N).
 #
 #   bench/timing/run.sh <path of bench_timing> [arguments]
 set -euo pipefail

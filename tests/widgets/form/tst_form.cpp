@@ -70,6 +70,8 @@ private slots:
     void escapeCloses();
     void focusAndTabOrder();
     void keysThatDoNothing();
+    void keysPressTheFocusedButton_data();
+    void keysPressTheFocusedButton();
     void refusedScreenSwitch();
 };
 
@@ -243,6 +245,33 @@ void TestForm::keysThatDoNothing()
     QVERIFY(!Application::instance()->closeRequested());
     QVERIFY(before == snapshot(form));
     QCOMPARE(QApplication::focusWidget(), form.GB0);
+}
+
+void TestForm::keysPressTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void TestForm::keysPressTheFocusedButton()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    FormFixture f;
+    TmainForm& form = *f.form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // Tab from the parked focus reaches the exit button, then the one-direction button.
+    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Btn_v_odnom);
+    QTest::keyClick(form.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(widths(form), (std::array<int, 4>{1578, 0, 0, 0}));
+    QCOMPARE(form.Img_str->left(), 8);
 }
 
 void TestForm::refusedScreenSwitch()
