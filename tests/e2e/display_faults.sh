@@ -56,18 +56,6 @@ picture_pixels() {
   echo "$file"
 }
 
-# Prints the colours (RRGGBB) of the window's client pixels at the "x,y" points given, one
-# word each, from one screenshot.
-grab_points() {
-  local origin format="" point
-  read -r -a origin <<<"$(e2e_client_origin)"
-  for point in "$@"; do
-    format+="%[hex:p{${point%,*},${point#*,}}] "
-  done
-  import -silent -window root -crop "1600x462+${origin[0]}+${origin[1]}" +repage -depth 8 \
-    -format "$format" info:- 2>/dev/null
-}
-
 # The probe table: "feature x,y RRGGBB" lines in window coordinates, for the annotations that lie
 # on the screen, each probe a pixel of the picture that differs from the screen there now.
 PROBES=""
@@ -90,7 +78,7 @@ build_probes() {
     mapfile -t candidates < <(awk -v l="$left" -v t="$top" '
       { line[NR] = ($1 + l) "," ($2 + t) " " $3 }
       END { step = NR / 150; if (step < 1) step = 1; for (i = 1; i <= NR; i += step) print line[int(i)] }' "$file")
-    read -r -a before <<<"$(grab_points "${candidates[@]%% *}")"
+    read -r -a before <<<"$(e2e_grab_points "${candidates[@]%% *}")"
     [ "${#before[@]}" -eq "${#candidates[@]}" ] || e2e_abort "could not read the screen"
     PROBES+=$(for i in "${!candidates[@]}"; do echo "${candidates[$i]} ${before[$i]}"; done |
       awk -v f="$name" -v c="$Contrast" '
@@ -116,7 +104,7 @@ build_probes() {
 annotations_now() {
   local colours points
   mapfile -t points < <(awk 'NF == 3 { print $2 }' <<<"$PROBES")
-  colours=$(grab_points "${points[@]}") || return 1
+  colours=$(e2e_grab_points "${points[@]}") || return 1
   awk -v tol="$Tolerance" -v share="$ShownShare" -v seen="$colours" '
     function h(s, i) { return index("0123456789ABCDEF", toupper(substr(s, i, 1))) - 1 }
     function ch(s, k) { return 16 * h(s, 2 * k + 1) + h(s, 2 * k + 2) }
@@ -149,7 +137,7 @@ marker_at() {
   local file colours points
   file=$(picture_pixels Img_str)
   mapfile -t points < <(awk -v l="$1" '{ print $1 + l "," $2 + 407 }' "$file")
-  colours=$(grab_points "${points[@]}") || return 1
+  colours=$(e2e_grab_points "${points[@]}") || return 1
   awk -v tol="$Tolerance" -v seen="$colours" '
     function h(s, i) { return index("0123456789ABCDEF", toupper(substr(s, i, 1))) - 1 }
     function ch(s, k) { return 16 * h(s, 2 * k + 1) + h(s, 2 * k + 2) }

@@ -68,18 +68,6 @@ now_ms() {
   echo $((t / 1000))
 }
 
-# Prints the colours (RRGGBB) of the window's client pixels at the "x,y" points given, one word
-# each, from one screenshot.
-grab_points() {
-  local origin format="" point
-  read -r -a origin <<<"$(e2e_client_origin)"
-  for point in "$@"; do
-    format+="%[hex:p{${point%,*},${point#*,}}] "
-  done
-  import -silent -window root -crop "1600x462+${origin[0]}+${origin[1]}" +repage -depth 8 \
-    -format "$format" info:- 2>/dev/null
-}
-
 # The colour of each probe point in each panel's background picture, "panel x,y RRGGBB" lines,
 # then only the points where a panel's picture differs from all three others: those tell which
 # panel is shown.
@@ -119,7 +107,7 @@ build_background_probes() {
 shown_panel() {
   local colours
   mapfile -t points < <(awk '{ print $2 }' <<<"$PROBES" | sort -u)
-  colours=$(grab_points "${points[@]}") || return 1
+  colours=$(e2e_grab_points "${points[@]}") || return 1
   awk -v tol="$Tolerance" -v seen="$colours" -v order="${points[*]}" '
     function h(s, i) { return index("0123456789ABCDEF", toupper(substr(s, i, 1))) - 1 }
     function ch(s, k) { return 16 * h(s, 2 * k + 1) + h(s, 2 * k + 2) }
@@ -144,7 +132,7 @@ marker_places() {
       awk 'NR > 1 { split($1, c, /[,:]/); print c[1], c[2], substr($3, 2, 6) }' >"$file"
   fi
   mapfile -t points < <(for left in 8 378 748; do awk -v l="$left" '{ print $1 + l "," $2 + 407 }' "$file"; done)
-  colours=$(grab_points "${points[@]}") || return 1
+  colours=$(e2e_grab_points "${points[@]}") || return 1
   awk -v tol="$Tolerance" -v seen="$colours" '
     function h(s, i) { return index("0123456789ABCDEF", toupper(substr(s, i, 1))) - 1 }
     function ch(s, k) { return 16 * h(s, 2 * k + 1) + h(s, 2 * k + 2) }

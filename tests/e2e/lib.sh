@@ -214,3 +214,15 @@ e2e_grab() {
   import -window root -crop "$3x$4+$((origin[0] + $1))+$((origin[1] + $2))" +repage -depth 8 \
     txt:- 2>/dev/null | sed -n 's/^\([0-9]*\),\([0-9]*\):.*\(#[0-9A-Fa-f]\{6\}\).*/\1 \2 \3/p'
 }
+
+# Prints the colours (RRGGBB) of the window's client pixels at the "x,y" points given, one word
+# each, from one screenshot.
+e2e_grab_points() {
+  local origin format="" point
+  read -r -a origin <<<"$(e2e_client_origin)"
+  for point in "$@"; do
+    format+="%[hex:p{${point%,*},${point#*,}}] "
+  done
+  import -silent -window root -crop "1600x462+${origin[0]}+${origin[1]}" +repage -depth 8 \
+    -format "$format" info:- 2>/dev/null
+}
