@@ -110,8 +110,6 @@ public:
     quint16 SavedScreenWidth = 0;
     quint16 SavedScreenHeight = 0;
 
-    bool keyPreview() const { return true; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
