@@ -3,17 +3,30 @@
 
 #include <QWidget>
 
+namespace FrameArithmetic {
+
+std::optional<QSize> frameExtra(const QRect& frame, const QRect& client)
+{
+    const QSize extra(frame.width() - client.width(), frame.height() - client.height());
+    if (extra.width() < 0 || extra.height() < 0)
+        return std::nullopt;
+    return extra;
+}
+
+std::optional<QSize> clientSizeFor(const QSize& outer, const QRect& frame, const QRect& client)
+{
+    const std::optional<QSize> extra = frameExtra(frame, client);
+    if (!extra)
+        return std::nullopt;
+    return outer - *extra;
+}
+
+} // namespace FrameArithmetic
+
 namespace {
 
 constexpr int SettleIntervalMs = 50;
 constexpr int SettleChecks = 40;
-
-QSize frameExtra(const QWidget& window)
-{
-    const QRect frame = window.frameGeometry();
-    const QRect client = window.geometry();
-    return {frame.width() - client.width(), frame.height() - client.height()};
-}
 
 } // namespace
 
@@ -34,7 +47,6 @@ void WindowPlacement::setOuterSize(const QSize& size)
 void WindowPlacement::placeOnFirstShow(const QPoint& frameTopLeft)
 {
     m_frameTopLeft = frameTopLeft;
-    m_placing = true;
     m_checksLeft = SettleChecks;
     m_window->move(frameTopLeft);
     m_settleTimer.start();
@@ -45,25 +57,30 @@ void WindowPlacement::windowGeometryChanged()
     applySize();
 }
 
+// One check while the window manager takes the window. The resize event of a size set here is
+// delivered at once, before the window manager has answered, so a frame that changes only
+// afterwards is caught by a later check, not by that event.
 void WindowPlacement::settle()
 {
     applySize();
-    const bool framed = !frameExtra(*m_window).isNull();
     if (m_window->frameGeometry().topLeft() != m_frameTopLeft)
         m_window->move(m_frameTopLeft);
-    // Without a window manager there is no frame to wait for; give one that is slow to frame
-    // the window the whole settling time.
-    if ((framed && m_window->frameGeometry().topLeft() == m_frameTopLeft) || --m_checksLeft <= 0) {
+    const QRect frame = m_window->frameGeometry();
+    const std::optional<QSize> extra = FrameArithmetic::frameExtra(frame, m_window->geometry());
+    const bool settled = extra && !extra->isNull() && frame.topLeft() == m_frameTopLeft
+        && (m_outerSize.isEmpty() || frame.size() == m_outerSize);
+    // Without a window manager there is no frame to wait for; give one that is slow to frame the
+    // window the whole settling time.
+    if (settled || --m_checksLeft <= 0)
         m_settleTimer.stop();
-        m_placing = false;
-    }
 }
 
 void WindowPlacement::applySize()
 {
     if (m_outerSize.isEmpty())
         return;
-    const QSize wanted = m_outerSize - frameExtra(*m_window);
-    if (m_window->size() != wanted)
-        m_window->setFixedSize(wanted);
+    const std::optional<QSize> wanted
+        = FrameArithmetic::clientSizeFor(m_outerSize, m_window->frameGeometry(), m_window->geometry());
+    if (wanted && !wanted->isEmpty() && m_window->size() != *wanted)
+        m_window->setFixedSize(*wanted);
 }

@@ -2,18 +2,33 @@
 //
 // The frame is only known once the window manager has taken the window, some time after it was
 // shown, and it may arrive without any move or resize of the client. So after the first show the
-// placement checks for a while (until the frame has been accounted for, or two seconds) and
-// shrinks the client and moves the window until the frame, title bar included, has the wanted
-// size and top-left corner. After that it keeps only the size, whenever the frame changes; the
-// place is left to the user.
+// placement checks for a while (until the frame has the wanted size and top-left corner, or two
+// seconds) and shrinks the client and moves the window until the frame, title bar included, is
+// where and as large as wanted. After that it keeps only the size, whenever the frame changes;
+// the place is left to the user.
 #pragma once
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QTimer>
 
+#include <optional>
+
 class QWidget;
+
+namespace FrameArithmetic {
+
+// What the frame adds to the client's size, or nothing while the frame is not yet known: a
+// window manager creates the frame tiny and sizes it only afterwards, and a frame smaller than
+// its client is such a frame, not a frame of negative thickness.
+std::optional<QSize> frameExtra(const QRect& frame, const QRect& client);
+
+// The client size that gives the wanted outer size, or nothing while the frame is not known.
+std::optional<QSize> clientSizeFor(const QSize& outer, const QRect& frame, const QRect& client);
+
+} // namespace FrameArithmetic
 
 class WindowPlacement : public QObject {
     Q_OBJECT
@@ -36,7 +51,6 @@ private:
     QWidget* m_window;
     QSize m_outerSize;
     QPoint m_frameTopLeft;
-    bool m_placing = false;
     int m_checksLeft = 0;
     QTimer m_settleTimer;
 };
