@@ -14,9 +14,6 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-readonly IM_CONVERT=/usr/bin/convert
-readonly IMAGES=$E2E_HERE/../../artwork/images
-
 # The one-direction scene in window coordinates (its panel stands at window x 8): the scene
 # button, "старт", and its annotations in the order of its reveal (picture@left,top).
 readonly SceneButton="194 419" StartButton="71 365"
@@ -44,18 +41,6 @@ now_ms() {
   echo $((t / 1000))
 }
 
-# The opaque pixels of a picture, "x y RRGGBB" a line, in a file of the test's own.
-picture_pixels() {
-  local file="$E2E_WORK/$1.pixels"
-  if [ ! -s "$file" ]; then
-    "$IM_CONVERT" "$IMAGES/$1.gif[0]" -depth 8 txt:- |
-      awk 'NR > 1 && (length($3) == 7 || substr($3, 8, 2) == "FF") {
-             split($1, p, /[,:]/); print p[1], p[2], substr($3, 2, 6) }' >"$file"
-  fi
-  [ -s "$file" ] || e2e_abort "no opaque pixels in the picture $1"
-  echo "$file"
-}
-
 # The probe table: "feature x,y RRGGBB" lines in window coordinates, for the annotations that lie
 # on the screen, each probe a pixel of the picture that differs from the screen there now.
 PROBES=""
@@ -73,7 +58,8 @@ build_probes() {
     # Only what the screen can show: with a screen narrower than the window, the right part of
     # the window is beyond its edge.
     [ $((left + width)) -le "$screen_width" ] || continue
-    file=$(picture_pixels "$picture")
+    e2e_picture_pixels "$picture"
+    file=$E2E_PIXELS
     # About 150 pixels spread over the picture, then those that stand out from the background.
     mapfile -t candidates < <(awk -v l="$left" -v t="$top" '
       { line[NR] = ($1 + l) "," ($2 + t) " " $3 }
@@ -81,14 +67,8 @@ build_probes() {
     read -r -a before <<<"$(e2e_grab_points "${candidates[@]%% *}")"
     [ "${#before[@]}" -eq "${#candidates[@]}" ] || e2e_abort "could not read the screen"
     PROBES+=$(for i in "${!candidates[@]}"; do echo "${candidates[$i]} ${before[$i]}"; done |
-      awk -v f="$name" -v c="$Contrast" '
-        function h(s, i) { return index("0123456789ABCDEF", toupper(substr(s, i, 1))) - 1 }
-        function ch(s, k) { return 16 * h(s, 2 * k + 1) + h(s, 2 * k + 2) }
-        function far(a, b,   k, d) {
-          for (k = 0; k < 3; k++) { d = ch(a, k) - ch(b, k); if (d > c || -d > c) return 1 }
-          return 0
-        }
-        far($2, $3) { kept[++n] = f " " $1 " " $2 }
+      awk -v f="$name" -v c="$Contrast" "$E2E_AWK_COLOURS"'
+        !colour_within($2, $3, c) { kept[++n] = f " " $1 " " $2 }
         END {
           if (n < 8) { print "too-few " f; exit }
           step = n / 24; if (step < 1) step = 1
@@ -105,19 +85,13 @@ annotations_now() {
   local colours points
   mapfile -t points < <(awk 'NF == 3 { print $2 }' <<<"$PROBES")
   colours=$(e2e_grab_points "${points[@]}") || return 1
-  awk -v tol="$Tolerance" -v share="$ShownShare" -v seen="$colours" '
-    function h(s, i) { return index("0123456789ABCDEF", toupper(substr(s, i, 1))) - 1 }
-    function ch(s, k) { return 16 * h(s, 2 * k + 1) + h(s, 2 * k + 2) }
-    function near(a, b,   k, d) {
-      for (k = 0; k < 3; k++) { d = ch(a, k) - ch(b, k); if (d > tol || -d > tol) return 0 }
-      return 1
-    }
+  awk -v tol="$Tolerance" -v share="$ShownShare" -v seen="$colours" "$E2E_AWK_COLOURS"'
     BEGIN { split(seen, colour, " ") }
     NF == 3 {
       n++
       if (!($1 in total)) order[++features] = $1
       total[$1]++
-      if (near(colour[n], $3)) hit[$1]++
+      if (colour_within(colour[n], $3, tol)) hit[$1]++
     }
     END {
       for (i = 1; i <= features; i++) {
@@ -135,18 +109,13 @@ alive() {
 # Whether the scene marker (the picture Img_str, at the buttons' top) stands at that Left now.
 marker_at() {
   local file colours points
-  file=$(picture_pixels Img_str)
+  e2e_picture_pixels Img_str
+  file=$E2E_PIXELS
   mapfile -t points < <(awk -v l="$1" '{ print $1 + l "," $2 + 407 }' "$file")
   colours=$(e2e_grab_points "${points[@]}") || return 1
-  awk -v tol="$Tolerance" -v seen="$colours" '
-    function h(s, i) { return index("0123456789ABCDEF", toupper(substr(s, i, 1))) - 1 }
-    function ch(s, k) { return 16 * h(s, 2 * k + 1) + h(s, 2 * k + 2) }
-    function near(a, b,   k, d) {
-      for (k = 0; k < 3; k++) { d = ch(a, k) - ch(b, k); if (d > tol || -d > tol) return 0 }
-      return 1
-    }
+  awk -v tol="$Tolerance" -v seen="$colours" "$E2E_AWK_COLOURS"'
     BEGIN { split(seen, colour, " ") }
-    { n++; if (near(colour[n], $3)) hit++ }
+    { n++; if (colour_within(colour[n], $3, tol)) hit++ }
     END { exit !(n > 0 && hit == n) }' "$file"
 }
 

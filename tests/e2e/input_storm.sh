@@ -22,9 +22,6 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-readonly IM_CONVERT=/usr/bin/convert
-readonly IMAGES=$E2E_HERE/../../artwork/images
-
 readonly Seed=${E2E_STORM_SEED:-20240917}
 readonly StormSeconds=${E2E_STORM_SECONDS:-60}
 # Events per xdotool call and calls per second: 10 x 5 = 50 events a second.
@@ -82,18 +79,12 @@ build_background_probes() {
       BEGIN { n = split(want, w, " "); for (i = 1; i <= n; i++) needed[w[i]] = 1 }
       NR > 1 { split($1, c, /[,:]/); key = (c[1] + l) "," (c[2] + t); if (key in needed) print p, key, substr($3, 2, 6) }')$'\n'
   done
-  PROBES=$(awk -v c=$((3 * Tolerance)) '
-    function h(s, i) { return index("0123456789ABCDEF", toupper(substr(s, i, 1))) - 1 }
-    function ch(s, k) { return 16 * h(s, 2 * k + 1) + h(s, 2 * k + 2) }
-    function far(a, b,   k, d) {
-      for (k = 0; k < 3; k++) { d = ch(a, k) - ch(b, k); if (d > c || -d > c) return 1 }
-      return 0
-    }
+  PROBES=$(awk -v c=$((3 * Tolerance)) "$E2E_AWK_COLOURS"'
     NF == 3 { colour[$1, $2] = $3; point[$2] = 1; panel[$1] = 1 }
     END {
       for (x in point) for (p in panel) {
         distinct = 1
-        for (q in panel) if (q != p && !far(colour[p, x], colour[q, x])) distinct = 0
+        for (q in panel) if (q != p && colour_within(colour[p, x], colour[q, x], c)) distinct = 0
         if (distinct) print p, x, colour[p, x]
       }
     }' <<<"$all" | sort)
@@ -108,15 +99,9 @@ shown_panel() {
   local colours
   mapfile -t points < <(awk '{ print $2 }' <<<"$PROBES" | sort -u)
   colours=$(e2e_grab_points "${points[@]}") || return 1
-  awk -v tol="$Tolerance" -v seen="$colours" -v order="${points[*]}" '
-    function h(s, i) { return index("0123456789ABCDEF", toupper(substr(s, i, 1))) - 1 }
-    function ch(s, k) { return 16 * h(s, 2 * k + 1) + h(s, 2 * k + 2) }
-    function near(a, b,   k, d) {
-      for (k = 0; k < 3; k++) { d = ch(a, k) - ch(b, k); if (d > tol || -d > tol) return 0 }
-      return 1
-    }
+  awk -v tol="$Tolerance" -v seen="$colours" -v order="${points[*]}" "$E2E_AWK_COLOURS"'
     BEGIN { n = split(order, o, " "); split(seen, s, " "); for (i = 1; i <= n; i++) screen[o[i]] = s[i] }
-    { total[$1]++; if (near(screen[$2], $3)) hit[$1]++ }
+    { total[$1]++; if (colour_within(screen[$2], $3, tol)) hit[$1]++ }
     END {
       best = "none"
       for (p in total) if (hit[p] == total[p]) best = p
@@ -126,27 +111,19 @@ shown_panel() {
 
 # Where the marker stands: the Lefts among 8, 378 and 748 that show its whole picture, or "none".
 marker_places() {
-  local file="$E2E_WORK/Img_str.pixels" colours left
-  if [ ! -s "$file" ]; then
-    "$IM_CONVERT" "$IMAGES/Img_str.gif[0]" -depth 8 txt:- |
-      awk 'NR > 1 { split($1, c, /[,:]/); print c[1], c[2], substr($3, 2, 6) }' >"$file"
-  fi
+  local file colours left
+  e2e_picture_pixels Img_str
+  file=$E2E_PIXELS
   mapfile -t points < <(for left in 8 378 748; do awk -v l="$left" '{ print $1 + l "," $2 + 407 }' "$file"; done)
   colours=$(e2e_grab_points "${points[@]}") || return 1
-  awk -v tol="$Tolerance" -v seen="$colours" '
-    function h(s, i) { return index("0123456789ABCDEF", toupper(substr(s, i, 1))) - 1 }
-    function ch(s, k) { return 16 * h(s, 2 * k + 1) + h(s, 2 * k + 2) }
-    function near(a, b,   k, d) {
-      for (k = 0; k < 3; k++) { d = ch(a, k) - ch(b, k); if (d > tol || -d > tol) return 0 }
-      return 1
-    }
+  awk -v tol="$Tolerance" -v seen="$colours" "$E2E_AWK_COLOURS"'
     BEGIN { split(seen, s, " "); split("8 378 748", lefts, " ") }
     { want[++n] = $3 }
     END {
       out = ""
       for (j = 1; j <= 3; j++) {
         hit = 0
-        for (i = 1; i <= n; i++) hit += near(s[(j - 1) * n + i], want[i])
+        for (i = 1; i <= n; i++) hit += colour_within(s[(j - 1) * n + i], want[i], tol)
         if (hit == n) out = out lefts[j] " "; else if (hit > n / 2) out = out "partly@" lefts[j] " "
       }
       sub(/ $/, "", out)

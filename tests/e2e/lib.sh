@@ -226,3 +226,38 @@ e2e_grab_points() {
   import -silent -window root -crop "1600x462+${origin[0]}+${origin[1]}" +repage -depth 8 \
     -format "$format" info:- 2>/dev/null
 }
+
+# --- the committed pictures, and colours read off the screen ----------------------------------
+
+# ImageMagick by its full path: another `convert` earlier on the PATH is not ImageMagick's.
+readonly IM_CONVERT=/usr/bin/convert
+readonly IMAGES=$E2E_HERE/../../artwork/images
+
+# Lists the opaque pixels of a still GIF of the artwork (its first frame), "x y RRGGBB" a line,
+# into a file of the test's own, once per picture, and sets E2E_PIXELS to that file's path.
+# (A variable, not printed: an abort inside a command substitution would end only the subshell.)
+E2E_PIXELS=""
+e2e_picture_pixels() {
+  E2E_PIXELS="$E2E_WORK/$1.pixels"
+  if [ ! -s "$E2E_PIXELS" ]; then
+    [ -f "$IMAGES/$1.gif" ] || e2e_abort "no picture $1.gif in the artwork"
+    "$IM_CONVERT" "$IMAGES/$1.gif[0]" -depth 8 txt:- |
+      awk 'NR > 1 && (length($3) == 7 || substr($3, 8, 2) == "FF") {
+             split($1, p, /[,:]/); print p[1], p[2], substr($3, 2, 6) }' >"$E2E_PIXELS"
+  fi
+  [ -s "$E2E_PIXELS" ] || e2e_abort "no opaque pixels in the picture $1"
+}
+
+# Awk functions for "RRGGBB" colours, to be put before a test's own awk program:
+# colour_within(a, b, tol) is 1 when no channel of a and b differs by more than tol.
+# shellcheck disable=SC2016,SC2034 # an awk program, used by the tests
+readonly E2E_AWK_COLOURS='
+function colour_channel(s, k) {
+  return 16 * (index("0123456789ABCDEF", toupper(substr(s, 2 * k + 1, 1))) - 1) \
+    + index("0123456789ABCDEF", toupper(substr(s, 2 * k + 2, 1))) - 1
+}
+function colour_within(a, b, tol,   k, d) {
+  for (k = 0; k < 3; k++) { d = colour_channel(a, k) - colour_channel(b, k); if (d > tol || -d > tol) return 0 }
+  return 1
+}
+'

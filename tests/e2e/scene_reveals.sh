@@ -12,12 +12,11 @@
 # lie on the arrows' lines, on the formula's letters and on the carrier's front edge at its end
 # and home positions; their expected colours are read from the committed pictures.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-readonly IM_CONVERT=/usr/bin/convert
 readonly IM_COMPARE=/usr/bin/compare
-readonly IMAGES=$E2E_HERE/../../artwork/images
 
 # Where the scene panels stand in the window, and their size as the probes see them.
 readonly PanelLeft=8 PanelTop=0 PanelWidth=1578 PanelHeight=400
@@ -56,28 +55,15 @@ readonly Scenes=(
   "angle|934 419|Img_plot 100 206 722|60 150|198 55 52 64|7.7|S1=Img_3s1@200,98 S2=Img_3s2@683,110 S=Img_s3@198,107 F=Img_3f@1216,40|+S1 +S2 +S +F"
 )
 
-# Lists the opaque pixels of a still picture, "x y RRGGBB" a line, into a file of the test's
-# own (once per picture) and sets PIXELS to its path.
-PIXELS=""
-picture_pixels() {
-  PIXELS="$E2E_WORK/$1.pixels"
-  if [ ! -s "$PIXELS" ]; then
-    [ -f "$IMAGES/$1.gif" ] || e2e_abort "no picture $1.gif in the artwork"
-    "$IM_CONVERT" "$IMAGES/$1.gif[0]" -depth 8 txt:- |
-      awk 'NR > 1 && substr($3, 8, 2) == "FF" { split($1, p, /[,:]/); print p[1], p[2], substr($3, 2, 6) }' \
-        >"$PIXELS"
-  fi
-}
-
 # The colour of one pixel of a picture, empty where it is transparent.
 picture_colour() {
-  picture_pixels "$1"
-  awk -v x="$2" -v y="$3" '$1 == x && $2 == y { print $3 }' "$PIXELS"
+  e2e_picture_pixels "$1"
+  awk -v x="$2" -v y="$3" '$1 == x && $2 == y { print $3 }' "$E2E_PIXELS"
 }
 
 # Probes of the formula: a spread of pixels in the picture's main colour (the letters).
 formula_probes() {
-  picture_pixels "$1"
+  e2e_picture_pixels "$1"
   awk '
     { count[$3]++; line[NR] = $0 }
     END {
@@ -85,7 +71,7 @@ formula_probes() {
       n = 0
       for (i = 1; i <= NR; i++) { split(line[i], f, " "); if (f[3] == main) pick[++n] = f[1] "," f[2] }
       for (k = 0; k < 8; k++) printf "%s ", pick[1 + int(k * (n - 1) / 7)]
-    }' "$PIXELS"
+    }' "$E2E_PIXELS"
 }
 
 # The carrier's front (right) edge in the given rows: "x,y" of the rightmost opaque pixel of
@@ -93,9 +79,9 @@ formula_probes() {
 front_edge_probes() {
   local picture=$1 row
   shift
-  picture_pixels "$picture"
+  e2e_picture_pixels "$picture"
   for row in "$@"; do
-    awk -v r="$row" '$2 == r && $1 + 0 > x + 0 { x = $1 } END { printf "%s,%s ", x, r }' "$PIXELS"
+    awk -v r="$row" '$2 == r && $1 + 0 > x + 0 { x = $1 } END { printf "%s,%s ", x, r }' "$E2E_PIXELS"
   done
 }
 
@@ -214,18 +200,7 @@ stop_capture() {
 # state_now does; mode "progress" prints the most steps seen so far and the time since that was
 # first seen (ms); mode "report" checks the whole run and prints "ok: ..." and "FAIL: ..." lines.
 # shellcheck disable=SC2016 # an awk program
-readonly ANALYSE='
-function hexval(h,   i, v) {
-  v = 0
-  for (i = 1; i <= length(h); i++) v = v * 16 + index("0123456789ABCDEF", toupper(substr(h, i, 1))) - 1
-  return v
-}
-function near(a, b,   i) {
-  for (i = 0; i < 3; i++)
-    if (hexval(substr(a, 2 * i + 1, 2)) - hexval(substr(b, 2 * i + 1, 2)) > tol || \
-        hexval(substr(b, 2 * i + 1, 2)) - hexval(substr(a, 2 * i + 1, 2)) > tol) return 0
-  return 1
-}
+readonly ANALYSE=$E2E_AWK_COLOURS'
 FILENAME == tablefile {
   if (NF == 4) { n++; feat[n] = $1; want[n] = $4; if (!($1 in size)) order[++nf] = $1; size[$1]++ }
   next
@@ -235,7 +210,7 @@ NF == n + 2 {
   frames++
   b[frames] = $1 / 1000; e[frames] = $2 / 1000
   delete hit
-  for (i = 1; i <= n; i++) if (near(substr($(i + 2), 1, 6), want[i])) hit[feat[i]]++
+  for (i = 1; i <= n; i++) if (colour_within(substr($(i + 2), 1, 6), want[i], tol)) hit[feat[i]]++
   s = ""
   for (j = 1; j <= nf; j++) {
     f = order[j]; m = hit[f] + 0

@@ -8,11 +8,10 @@
 # A sprite is found as the pixels of the screenshot that differ from the city picture at its
 # place: nothing else is painted over the picture, so they are the sprite's opaque pixels.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-readonly IM_CONVERT=/usr/bin/convert
-readonly IMAGES=$E2E_HERE/../../artwork/images
 readonly City=$IMAGES/Image8.jpg
 
 # The stand panel in the window, the city picture in the panel.
@@ -81,7 +80,7 @@ for row in "${Sprites[@]}"; do
   echo "== $name ($picture, ${width}x${height}, lowest painted row $lowest)"
 
   measured=""
-  for attempt in 1 2 3; do
+  for _ in 1 2 3; do
     city_shot "$E2E_WORK/a.png"
     time_a=$SHOT_TIME
     sleep "$Pause"
