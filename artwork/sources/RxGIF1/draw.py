@@ -14,26 +14,18 @@ sys.dont_write_bytecode = True  # keep the source folders free of caches
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 from drawing.pixelart import (Canvas, capsule, circle, ellipse, polygon, rect, rotate,  # noqa: E402
                               write_frames)
+from drawing.explorer import (  # noqa: E402
+    INK, RIM, RIM_LIGHT, GLASS, GLASS_SHADE, HAIR, HAIR_DARK, HAIR_LIGHT, SKIN, SKIN_SHADE,
+    CHIN, EAR_INNER, NOSE, NOSE_LIGHT, NOSE_DARK, SHINE, BLUSH, EYE, COLLAR, COLLAR_SHADE,
+    TROUSERS, TROUSERS_DARK, TROUSERS_LIGHT, BOOT, BOOT_LIGHT, SOLE, HAND, HAND_SHADE)
 
 W, H = 52, 64
 GROUND = 63  # the bottom row, where the soles stand
 
-INK = '#1c1418'
 HELMET, HELMET_LIGHT, HELMET_DARK, HELMET_BAND = '#8f7c2c', '#b59f45', '#6a5a1e', '#4e421a'
-RIM, RIM_LIGHT, GLASS, GLASS_SHADE = '#8a9297', '#c2c8cc', '#ffffff', '#d6e6ee'
-HAIR, HAIR_DARK, HAIR_LIGHT = '#8e4a20', '#642f12', '#b0652e'
-SKIN, SKIN_SHADE, CHIN = '#f6dcbc', '#e4c29e', '#b7ada3'
-EAR_INNER = '#d99f84'
-NOSE, NOSE_LIGHT, NOSE_DARK, SHINE = '#e94b57', '#ff8a90', '#b52d3c', '#ffffff'
-BLUSH = '#f2a9a0'
-EYE = '#1c1418'
 JACKET, JACKET_LIGHT, JACKET_DARK = '#dba420', '#f0c444', '#a9790f'
 SLEEVE, FAR_JACKET = '#ecb936', '#b0820f'
-COLLAR, COLLAR_SHADE = '#ffffff', '#d3dae0'
 BELT, BUCKLE = '#2d2a2e', '#c9ced2'
-TROUSERS, TROUSERS_DARK, TROUSERS_LIGHT = '#9c3b26', '#712818', '#b9553a'
-BOOT, BOOT_LIGHT, SOLE = '#4b4c54', '#717380', '#27272d'
-HAND, HAND_SHADE = '#f1cfa4', '#d9b184'
 FAR_HAND = '#dcb78c'
 
 # One row per frame: the figure's vertical offset, the two legs (hip, knee, ankle, foot angle in

@@ -16,25 +16,17 @@ sys.dont_write_bytecode = True  # keep the source folders free of caches
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 from drawing.pixelart import (Canvas, capsule, circle, ellipse, mirror_x, polygon, rect,  # noqa: E402
                               write_frames)
+from drawing.explorer import (  # noqa: E402
+    INK, RIM, RIM_LIGHT, GLASS, GLASS_SHADE, HAIR, HAIR_DARK, HAIR_LIGHT, SKIN, SKIN_SHADE,
+    CHIN, NOSE, NOSE_LIGHT, NOSE_DARK, SHINE, BLUSH, EYE, COLLAR, COLLAR_SHADE,
+    TROUSERS, TROUSERS_DARK, TROUSERS_LIGHT, BOOT, BOOT_LIGHT, SOLE, HAND, HAND_SHADE)
 
 W, H = 52, 64
 TOP, GROUND = 1, 63  # the figure's first and last rows; row 0 stays empty in every frame
 
-INK = '#1c1418'
 HELMET, HELMET_LIGHT, HELMET_DARK, HELMET_BAND = '#d8a21c', '#f2c94a', '#a97812', '#7e5810'
-RIM, RIM_LIGHT, GLASS, GLASS_SHADE = '#8a9297', '#c2c8cc', '#ffffff', '#d6e6ee'
-HAIR, HAIR_DARK, HAIR_LIGHT = '#8e4a20', '#642f12', '#b0652e'
-SKIN, SKIN_SHADE, CHIN = '#f6dcbc', '#e4c29e', '#b7ada3'
-EAR_INNER = '#d99f84'
-NOSE, NOSE_LIGHT, NOSE_DARK, SHINE = '#e94b57', '#ff8a90', '#b52d3c', '#ffffff'
-BLUSH = '#f2a9a0'
-EYE = '#1c1418'
 JACKET, JACKET_LIGHT, JACKET_DARK = '#d4921c', '#eab040', '#a06c0e'
-COLLAR, COLLAR_SHADE = '#ffffff', '#d3dae0'
 BELT, BUCKLE, BUCKLE_DARK = '#2d2a2e', '#f0d060', '#a88a2a'
-TROUSERS, TROUSERS_DARK, TROUSERS_LIGHT = '#9c3b26', '#712818', '#b9553a'
-BOOT, BOOT_LIGHT, SOLE = '#4b4c54', '#717380', '#27272d'
-HAND, HAND_SHADE = '#f1cfa4', '#d9b184'
 
 CX = W / 2  # the figure's middle line, between pixel columns 25 and 26
 

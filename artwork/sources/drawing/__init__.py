@@ -2,6 +2,7 @@
 
 svg       the document frame, whole-pixel rectangles as elements or path data, writing the file
 pixelart  pixel art: shapes as sets of whole pixels, the walkers' Canvas, rows of pixels as SVG
+explorer  the explorer's colours, shared by the side and the front walker
 pixelgrid the stand's pixel grid (its car and its bird)
 arrows    arrows and the small vector signs drawn on whole pixels, and their serif letters
 glyphs    font outlines written into an SVG as paths (needs python3-fonttools and fc-match)
