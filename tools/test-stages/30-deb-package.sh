@@ -3,7 +3,8 @@
 # package's files and control fields, installs it with apt (which brings its dependencies),
 # checks what landed, starts the installed /usr/bin/vedaris on a private headless X server,
 # waits for its window "Ведарис", ends it with Escape and expects exit code 0; then removes the
-# package again. Runs from the project root as root, after the build in build/.
+# package again. Runs after the build in build/, as root or as a user who may use sudo (only
+# installing and removing the package need it).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -43,7 +44,7 @@ cleanup() {
   end_process "$server_pid"
   if [ -n "$installed" ]; then
     say "removing the package again"
-    if ! DEBIAN_FRONTEND=noninteractive timeout 300 apt-get remove -y -q \
+    if ! $as_root env DEBIAN_FRONTEND=noninteractive timeout 300 apt-get remove -y -q \
       -o DPkg::Lock::Timeout=120 vedaris >"$work/remove.log" 2>&1; then
       cat "$work/remove.log" >&2
       echo "FAIL: deb-package: apt-get remove vedaris did not succeed" >&2
@@ -60,7 +61,12 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-[ "$(id -u)" -eq 0 ] || fail "installs a package, so it must run as root"
+# Installing and removing the package take root; everything else runs as the caller.
+as_root=""
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || fail "installs a package, so it needs root or sudo"
+  as_root="sudo"
+fi
 for tool in cpack dpkg-deb dpkg-query apt-get Xvfb xdotool desktop-file-validate timeout ldd; do
   command -v "$tool" >/dev/null ||
     fail "$tool not found; install the packages named in tools/debian-packages.txt"
@@ -72,7 +78,7 @@ package_status() {
 }
 if [ "$(package_status)" == "install ok installed" ]; then
   fail "vedaris is installed on this machine already; this check installs and removes it" \
-    "itself, so remove it first (apt-get remove vedaris)"
+    "itself, so remove it first (sudo apt-get remove vedaris)"
 fi
 
 work=$(mktemp -d -t vedaris-deb.XXXXXX)
@@ -151,7 +157,7 @@ say "ok: the package holds the program, its desktop entry and its two icons, not
 
 say "installing it with apt-get"
 installed=yes
-if ! (cd "$work/package" && DEBIAN_FRONTEND=noninteractive timeout 600 apt-get install -y -q \
+if ! (cd "$work/package" && $as_root env DEBIAN_FRONTEND=noninteractive timeout 600 apt-get install -y -q \
   --no-install-recommends -o DPkg::Lock::Timeout=120 "./$(basename "$deb")") \
   >"$work/install.log" 2>&1; then
   cat "$work/install.log" >&2
