@@ -1,7 +1,12 @@
 // The program entry: create the application and the one window, run the event loop until the
 // window is closed, destroy the window (which restores the screen) and end with exit code 0.
-// The program reads no command line and no file.
+// The program reads no command line and no file: not even Qt's own options, so that a stray
+// "-stylesheet file" or "-reverse" cannot change what the class sees.
+//
+// On X11 it first makes sure that it can reach the display and that it is the only Vedaris
+// there; a second start brings the running window to the front and ends with exit code 0.
 #include "Application.h"
+#include "DisplayChoice.h"
 #include "DisplayMode.h"
 #include "Fonts.h"
 #include "ShutdownSignals.h"
@@ -10,6 +15,12 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#if defined(VEDARIS_HAVE_X11)
+#include "SingleInstance.h"
+#include "X11WindowWatch.h"
+#endif
+
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -30,26 +41,64 @@ QString taskBarName(const char* programPath)
 int main(int argc, char** argv)
 {
     Application::prepareEnvironment();
-    Application app(argc, argv);
+    const DisplayChoice display = chooseDisplay();
+    if (!display.problem.empty()) {
+        std::fprintf(stderr, "vedaris: %s\n", display.problem.c_str());
+        return 1;
+    }
+#if defined(VEDARIS_HAVE_X11)
+    std::unique_ptr<SingleInstance> instance;
+    if (display.x11) {
+        instance = std::make_unique<SingleInstance>(display.x11Display);
+        if (instance->claim() == SingleInstance::Claim::OtherRaised)
+            return 0;
+    }
+#endif
+
+    // Qt sees the program's name and nothing else of its command line.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    Application app(qtArgc, qtArgv);
     const QString name = taskBarName(argv[0]);
     QCoreApplication::setApplicationName(name);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vedaris-32.png")));
     registerFontSubstitutes();
 
-    const std::unique_ptr<DisplayMode> display = createDisplayMode();
-    auto form = std::make_unique<TmainForm>(FormEnvironment{display.get()});
+    const std::unique_ptr<DisplayMode> displayMode = createDisplayMode();
+    auto form = std::make_unique<TmainForm>(FormEnvironment{displayMode.get()});
     mainForm = form.get();
     mainForm->setWindowIconText(name);
 
     // Ctrl+C, logout and kill take the window's normal close path, so the screen is restored.
     ShutdownSignals shutdownSignals([] { mainForm->Close(); });
 
+#if defined(VEDARIS_HAVE_X11)
+    std::unique_ptr<X11WindowWatch> watch;
+    if (display.x11) {
+        watch = std::make_unique<X11WindowWatch>(mainForm, display.x11Display,
+                                                 [] { mainForm->Close(); });
+        instance->listen([] {
+            mainForm->showNormal();
+            mainForm->raise();
+            mainForm->activateWindow();
+        });
+    }
+#endif
+
     mainForm->show();
     if (!app.closeRequested())
         app.exec();
 
+#if defined(VEDARIS_HAVE_X11)
+    watch.reset();
+#endif
     mainForm->hide();
     form.reset();
     mainForm = nullptr;
+#if defined(VEDARIS_HAVE_X11)
+    // Held until the screen is back, so that a start meanwhile finds this one still running.
+    instance.reset();
+    X11WindowWatch::normalEndReached();
+#endif
     return 0;
 }

@@ -110,13 +110,13 @@ e2e_kill_program() {
 }
 
 # Starts the program on the test's server and waits until its window is on the screen. A run
-# that a previous case failed to end is ended first.
+# that a previous case failed to end is ended first. Arguments go to the program's command line.
 e2e_launch() {
   e2e_kill_program
   mkdir -p "$E2E_WORK/runtime"
   chmod 700 "$E2E_WORK/runtime"
   env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$E2E_WORK/runtime" \
-    "$E2E_PROGRAM" </dev/null >"$E2E_WORK/program.log" 2>&1 &
+    "$E2E_PROGRAM" "$@" </dev/null >"$E2E_WORK/program.log" 2>&1 &
   E2E_PID=$!
   e2e_wait_for e2e_find_window || e2e_abort "no visible window named Ведарис appeared"
   # Let the first show settle: placement and the outer size are applied as the window maps,
