@@ -1,6 +1,7 @@
 // Chooses the display-mode implementation from the Qt platform plugin actually in use, so that
 // a run on the offscreen platform (the widget tests) never touches the real screen, even on a
-// desktop that could switch it.
+// desktop that could switch it. Under XWayland the outputs belong to the Wayland compositor, so
+// the program leaves them alone there too.
 #include "DisplayMode.h"
 
 #include "NullDisplayMode.h"
@@ -20,8 +21,10 @@ std::unique_ptr<DisplayMode> createDisplayMode()
     if (platform == QLatin1String("windows"))
         return std::make_unique<WindowsDisplayMode>();
 #elif defined(VEDARIS_HAVE_X11)
-    if (platform == QLatin1String("xcb"))
-        return std::make_unique<X11DisplayMode>();
+    if (platform == QLatin1String("xcb")) {
+        if (std::unique_ptr<X11DisplayMode> x11 = X11DisplayMode::create())
+            return x11;
+    }
 #endif
     return std::make_unique<NullDisplayMode>();
 }

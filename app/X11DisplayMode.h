@@ -1,23 +1,33 @@
-// The screen-mode switch on X11, through the RandR extension on a connection of its own to the
-// display that Qt uses.
+// The screen-mode switch on X11, through RandR 1.2+ on a connection of its own to the display
+// that Qt uses: the whole display configuration is saved at the first switch and put back at
+// the end, output by output, and the guardian is handed the same configuration in case the
+// program dies before it can do that itself.
 #pragma once
 
 #include "DisplayMode.h"
 
-struct _XDisplay;
+#include <memory>
+
+class ScreenModeSwitch;
+class XRandrConnection;
 
 class X11DisplayMode final : public DisplayMode {
 public:
-    X11DisplayMode();
+    // Null where the program must not switch: no X server to reach, RandR older than 1.2, or
+    // XWayland (a Wayland session, whose outputs are the compositor's).
+    static std::unique_ptr<X11DisplayMode> create();
     ~X11DisplayMode() override;
 
     X11DisplayMode(const X11DisplayMode&) = delete;
     X11DisplayMode& operator=(const X11DisplayMode&) = delete;
 
     ScreenSize currentSize() const override;
+    ScreenRect primaryOutput() const override;
     void setMode(quint16 width, quint16 height) override;
 
 private:
-    _XDisplay* m_display = nullptr;
-    bool m_haveRandr = false;
+    explicit X11DisplayMode(std::unique_ptr<XRandrConnection> connection);
+
+    std::unique_ptr<XRandrConnection> m_connection;
+    std::unique_ptr<ScreenModeSwitch> m_switch;
 };

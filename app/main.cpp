@@ -9,6 +9,7 @@
 #include "DisplayChoice.h"
 #include "DisplayMode.h"
 #include "Fonts.h"
+#include "ScreenGuardian.h"
 #include "ShutdownSignals.h"
 #include "TmainForm.h"
 
@@ -40,6 +41,8 @@ QString taskBarName(const char* programPath)
 
 int main(int argc, char** argv)
 {
+    // First of all, while the process has a single thread: the guardian is forked from it.
+    ScreenGuardian::start();
     Application::prepareEnvironment();
     const DisplayChoice display = chooseDisplay();
     if (!display.problem.empty()) {

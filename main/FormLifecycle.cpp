@@ -121,16 +121,16 @@ bool TmainForm::eventFilter(QObject* watched, QEvent* event)
 
 QPoint TmainForm::centredFramePosition() const
 {
-    // Centred on the screen as it is now, after the switch; a window larger than the screen
-    // keeps its top-left corner on it.
-    QSize screen;
+    // Centred on the primary output as it is now, after the switch; a window larger than the
+    // output keeps its top-left corner on it.
+    QRect screen;
     if (m_environment.display) {
-        const ScreenSize size = m_environment.display->currentSize();
-        screen = QSize(size.width, size.height);
+        const ScreenRect output = m_environment.display->primaryOutput();
+        screen = QRect(output.x, output.y, output.size.width, output.size.height);
     }
     if (screen.isEmpty() && QGuiApplication::primaryScreen())
-        screen = QGuiApplication::primaryScreen()->size();
+        screen = QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->size());
     const QSize outer = m_placement->outerSize();
-    return {std::max(0, (screen.width() - outer.width()) / 2),
-            std::max(0, (screen.height() - outer.height()) / 2)};
+    return {screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
+            screen.y() + std::max(0, (screen.height() - outer.height()) / 2)};
 }

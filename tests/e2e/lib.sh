@@ -261,3 +261,31 @@ function colour_within(a, b, tol,   k, d) {
   return 1
 }
 '
+
+# --- the whole display configuration ----------------------------------------------------------
+
+# The screen's size and every lit output as RandR reports them now, one line:
+# "screen 1920x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+1920+0 normal", each output
+# with its mode's name, its position and its rotation, the primary marked with "*".
+e2e_screen_layout() {
+  xrandr --current --verbose 2>/dev/null | awk '
+    /^Screen [0-9]+:/ {
+      for (i = 1; i <= NF; i++) if ($i == "current") { screen = $(i + 1) "x" $(i + 3); sub(",", "", screen) }
+    }
+    /^[^ \t]/ && $2 ~ /connected|unknown/ {
+      primary = ""
+      for (i = 3; i <= NF; i++) {
+        if ($i == "primary") primary = "*"
+        else if ($i ~ /^[0-9]+x[0-9]+\+-?[0-9]+\+-?[0-9]+$/) {
+          n++; output[n] = $1 primary; position[n] = substr($i, index($i, "+"))
+          mode[n] = $(i + 1); rotation[n] = $(i + 2); break
+        }
+      }
+    }
+    /^  +[^ ]+ \(0x[0-9a-f]+\)/ { name[$2] = $1 }
+    END {
+      line = "screen " screen
+      for (k = 1; k <= n; k++) line = line " | " output[k] " " name[mode[k]] position[k] " " rotation[k]
+      print line
+    }'
+}

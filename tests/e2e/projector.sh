@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# A second output beside the laptop's panel, as in a classroom with a projector: mirrored (with
+# and without a 1600 x 900 mode of its own), extended to the right, and on a server whose panel
+# has no 1600 x 900 at all. While the program runs no output is off, a mirror follows the panel
+# where it can, an extended output stays beside it, and the window stands on the panel; after
+# Escape, SIGTERM and kill -9 (then the guardian restores) the whole configuration is back as it
+# was: every output's mode, place and rotation, the primary and the screen size. Where the
+# switch is refused nothing is asked of the server at all, at the start or at the end.
+#
+# The dummy driver offers its configured modes on every output that is lit, so a projector
+# without 1600 x 900 is made on the server that has no such mode, with the panel given one of
+# its own. Every RandR change during a run is watched from a client of the test's own (xev),
+# which would see an output turned off even for a moment.
+set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+readonly Modeline1600x900="112.63 1600 1696 1856 2112 900 903 908 934 -hsync +vsync"
+
+# server ; case ; a 1600x900 mode given to the panel (yes/no) ; the projector's modes ; how it
+# stands ; the configuration at the start ; while running ; the window's outer geometry
+readonly Cases=(
+  "dummy;mirrored, the projector offers 1600x900;no;1920x1080 1600x900;--same-as DUMMY0;\
+screen 1920x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+0+0 normal;\
+screen 1600x900 | DUMMY0* 1600x900+0+0 normal | DUMMY1 1600x900+0+0 normal;0 200 1600x500"
+  "dummy;extended right of the panel;no;1920x1080 1600x900;--right-of DUMMY0;\
+screen 3840x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+1920+0 normal;\
+screen 3520x1080 | DUMMY0* 1600x900+0+0 normal | DUMMY1 1920x1080+1600+0 normal;0 200 1600x500"
+  "dummy-no-1600x900;refused: the panel has no 1600x900;no;1920x1080;--same-as DUMMY0;\
+screen 1920x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+0+0 normal;\
+screen 1920x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+0+0 normal;160 290 1600x500"
+  "dummy-no-1600x900;mirrored, the projector has no 1600x900;yes;1920x1080;--same-as DUMMY0;\
+screen 1920x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+0+0 normal;\
+screen 1920x1080 | DUMMY0* 1600x900+0+0 normal | DUMMY1 1920x1080+0+0 normal;0 200 1600x500"
+)
+readonly Endings=(Escape TERM KILL)
+
+WATCH_PID=""
+WATCH_LOG=""
+
+# Whether the recorder is listening: it has seen a property set that changes nothing.
+watch_ready() {
+  xrandr --output DUMMY0 --set non-desktop 0
+  grep -q 'property non-desktop' "$WATCH_LOG"
+}
+
+# Starts recording every RandR event of the server and waits until the recorder listens.
+start_watch() {
+  WATCH_LOG="$E2E_WORK/randr-events.log"
+  xev -root -event randr >"$WATCH_LOG" 2>&1 &
+  WATCH_PID=$!
+  e2e_wait_for watch_ready || e2e_abort "the RandR event recorder did not start"
+}
+
+stop_watch() {
+  if [ -n "$WATCH_PID" ]; then
+    kill "$WATCH_PID" 2>/dev/null || true
+    wait "$WATCH_PID" 2>/dev/null || true
+    WATCH_PID=""
+  fi
+}
+
+# The panel alone at 1920 x 1080, primary; then the case's own modes and the projector lit.
+arrange() {
+  local panel_mode=$1 projector_modes=$2 placement=$3 mode
+  xrandr --output DUMMY1 --off --output DUMMY0 --mode 1920x1080 --pos 0x0 --rotate normal --primary
+  if [ "$panel_mode" == yes ]; then
+    # shellcheck disable=SC2086 # the mode line is many words
+    grep -q '^ *1600x900 ' <<<"$(xrandr --current)" || xrandr --newmode 1600x900 $Modeline1600x900
+    xrandr --addmode DUMMY0 1600x900
+  fi
+  for mode in $projector_modes; do
+    xrandr --addmode DUMMY1 "$mode"
+  done
+  # shellcheck disable=SC2086 # the placement is two words
+  xrandr --output DUMMY1 --mode 1920x1080 $placement
+}
+
+# The server's last configuration change (any CRTC request bumps it, even one that changes
+# nothing).
+# How often, since the recorder was ready, the panel (DUMMY0) or the projector (DUMMY1) lost
+# its picture: an output reported without a CRTC, or a CRTC of theirs reported without a mode.
+darkenings() {
+  awk '
+    /^ *output DUMMY[01], crtc [0-9]+,/ { ours[$4 + 0] = 1 }
+    /property non-desktop/ { ready = 1 }
+    ready && /^ *output DUMMY[01], crtc None/ { n++ }
+    ready && /^ *crtc [0-9]+, mode None/ { if (ours[$2 + 0]) n++ }
+    END { print n + 0 }' "$WATCH_LOG"
+}
+
+randr_set_time() {
+  local report
+  report=$(xrandr --current --verbose)
+  awk '$1 == "Timestamp:" { print $2; exit }' <<<"$report"
+}
+
+now_ms() {
+  local t=${EPOCHREALTIME/[.,]/}
+  echo $((t / 1000))
+}
+
+layout_is() {
+  [ "$(e2e_screen_layout)" == "$1" ]
+}
+
+# Gone, or a zombie waiting for its parent to collect it: it runs no more.
+guardian_gone() {
+  local state
+  state=$(ps -o stat= -p "$guardian" 2>/dev/null) || return 0
+  [ -z "$state" ] || [[ $state == Z* ]]
+}
+
+server=""
+for row in "${Cases[@]}"; do
+  IFS=';' read -r variant name panel_mode projector_modes placement start running window <<<"$row"
+  if [ "$variant" != "$server" ]; then
+    stop_watch
+    [ -z "$server" ] || xharness_stop
+    e2e_start_server "$variant"
+    server=$variant
+  fi
+  for ending in "${Endings[@]}"; do
+    echo "== $name; ended by $ending"
+    stop_watch
+    arrange "$panel_mode" "$projector_modes" "$placement"
+    start_watch
+    e2e_expect "configuration at the start" "$start" "$(e2e_screen_layout)"
+    set_time=$(randr_set_time)
+
+    e2e_launch
+    guardian=$(pgrep -P "$E2E_PID" | head -n 1 || true)
+    [ -n "$guardian" ] || e2e_fail "no guardian process beside the program"
+    e2e_expect "configuration while running" "$running" "$(e2e_screen_layout)"
+    e2e_expect "window outer geometry (x y size)" "$window" "$(e2e_outer_geometry)"
+
+    case "$ending" in
+      Escape)
+        e2e_key Escape
+        expected_exit=0
+        ;;
+      TERM)
+        kill -s TERM "$E2E_PID"
+        expected_exit=0
+        ;;
+      KILL)
+        # What a signal to the whole process group would bring the guardian: it lives on.
+        if [ -n "$guardian" ]; then
+          for signal in INT TERM HUP QUIT; do
+            kill -s "$signal" "$guardian" 2>/dev/null || true
+          done
+        fi
+        killed_at=$(now_ms)
+        kill -s KILL "$E2E_PID"
+        expected_exit=137
+        ;;
+    esac
+    e2e_wait_exit
+    e2e_expect "exit code after $ending" "$expected_exit" "$E2E_EXIT"
+    e2e_wait_for layout_is "$start" || true
+    if [ "$ending" == KILL ] && [ "$start" != "$running" ]; then
+      echo "info: the guardian's restore was seen $(($(now_ms) - killed_at)) ms after the kill"
+    fi
+    e2e_expect "configuration after $ending" "$start" "$(e2e_screen_layout)"
+    if [ -n "$guardian" ]; then
+      e2e_wait_for guardian_gone || true
+      e2e_expect "guardian ended with the program" yes "$(guardian_gone && echo yes || echo no)"
+    fi
+    stop_watch
+    e2e_expect "times the panel or the projector went dark on the way" 0 "$(darkenings)"
+    if [ "$start" == "$running" ]; then
+      e2e_expect "the server's configuration time (no request made)" "$set_time" "$(randr_set_time)"
+    fi
+  done
+done

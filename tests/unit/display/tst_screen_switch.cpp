@@ -1,0 +1,254 @@
+// The screen switch and its restore, on the in-memory RandR server: which CRTC gets which mode
+// and place, the requests in their order (a wrong order shows as a request the server refused),
+// no output going dark, and the saved configuration coming back at the end, from the program
+// and from the guardian alike.
+#include "FakeRandr.h"
+#include "GuardianMessages.h"
+#include "ScreenModeSwitch.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int Width = 1600;
+constexpr int Height = 900;
+
+QStringList toList(const std::vector<std::string>& entries, std::size_t from = 0)
+{
+    QStringList list;
+    for (std::size_t i = from; i < entries.size(); ++i)
+        list << QString::fromStdString(entries[i]);
+    return list;
+}
+
+QString areaText(const std::optional<RandrRect>& area)
+{
+    return area ? QStringLiteral("%1 %2 %3x%4").arg(area->x).arg(area->y).arg(area->width).arg(area->height)
+                : QStringLiteral("none");
+}
+
+// The program's switch on a fake server, with the guardian's arm and the restore's end noted in
+// the server's log where they happen.
+struct SwitchFixture {
+    explicit SwitchFixture(const QString& layout, bool transforms)
+        : server(layoutFrom(layout.toStdString()))
+    {
+        server.transformsAllowed = transforms;
+    }
+
+    FakeRandr server;
+    std::string armMessage;
+    ScreenModeSwitch screenSwitch{server,
+                                  [this](const RandrLayout& saved) {
+                                      server.log.push_back("arm");
+                                      armMessage = guardianArmMessage(":0", saved);
+                                  },
+                                  [this] { server.log.push_back("restored"); }};
+};
+
+} // namespace
+
+class TestScreenSwitch : public QObject {
+    Q_OBJECT
+private slots:
+    void switchesThePrimaryAndKeepsEveryOutputLit_data();
+    void switchesThePrimaryAndKeepsEveryOutputLit();
+    void putsTheSavedConfigurationBack_data();
+    void putsTheSavedConfigurationBack();
+};
+
+void TestScreenSwitch::switchesThePrimaryAndKeepsEveryOutputLit_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("transforms");
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<QString>("primary");
+    QTest::addColumn<QStringList>("requests");
+
+    const QString laptop = QStringLiteral("DUMMY0* 1920x1080+0+0 offers 1920x1080 1600x900 1280x1024");
+    QTest::newRow("one output")
+        << laptop << true << "screen 1600x900 | DUMMY0* 1600x900+0+0" << "0 0 1600x900"
+        << QStringList{"arm", "crtc DUMMY0 1600x900+0+0", "screen 1600x900"};
+    QTest::newRow("refused: the primary offers no 1600x900")
+        << "DUMMY0* 1920x1080+0+0 offers 1920x1080 1280x1024; DUMMY1 1920x1080+0+0 offers 1920x1080 1600x900"
+        << true << "screen 1920x1080 | DUMMY0* 1920x1080+0+0 | DUMMY1 1920x1080+0+0" << "0 0 1920x1080"
+        << QStringList{};
+    QTest::newRow("already at 1600x900")
+        << "DUMMY0* 1600x900+0+0 offers 1920x1080 1600x900" << true
+        << "screen 1600x900 | DUMMY0* 1600x900+0+0" << "0 0 1600x900" << QStringList{};
+    QTest::newRow("refresh rate nearest the current one")
+        << "DUMMY0* 1920x1080@50+0+0 offers 1920x1080@50 1600x900@60 1600x900@50" << true
+        << "screen 1600x900 | DUMMY0* 1600x900@50+0+0" << "0 0 1600x900"
+        << QStringList{"arm", "crtc DUMMY0 1600x900@50+0+0", "screen 1600x900"};
+
+    QTest::newRow("mirror that offers 1600x900 follows")
+        << "DUMMY0* 1920x1080+0+0 offers 1920x1080 1600x900; DUMMY1 1920x1080+0+0 offers 1920x1080 1600x900"
+        << true << "screen 1600x900 | DUMMY0* 1600x900+0+0 | DUMMY1 1600x900+0+0" << "0 0 1600x900"
+        << QStringList{"arm", "crtc DUMMY0 1600x900+0+0", "crtc DUMMY1 1600x900+0+0", "screen 1600x900"};
+    QTest::newRow("mirror without 1600x900 scales the picture")
+        << "DUMMY0* 1920x1080+0+0 offers 1920x1080 1600x900; DUMMY1 1920x1080+0+0 offers 1920x1080"
+        << true << "screen 1600x900 | DUMMY0* 1600x900+0+0 | DUMMY1 1920x1080+0+0 scaled 1600x900"
+        << "0 0 1600x900"
+        << QStringList{"arm", "transform DUMMY1 1600x900", "crtc DUMMY0 1600x900+0+0",
+                       "crtc DUMMY1 1920x1080+0+0", "screen 1600x900"};
+    QTest::newRow("mirror without 1600x900 nor transforms keeps its mode")
+        << "DUMMY0* 1920x1080+0+0 offers 1920x1080 1600x900; DUMMY1 1920x1080+0+0 offers 1920x1080"
+        << false << "screen 1920x1080 | DUMMY0* 1600x900+0+0 | DUMMY1 1920x1080+0+0" << "0 0 1600x900"
+        << QStringList{"arm", "transform DUMMY1 1600x900 refused", "crtc DUMMY0 1600x900+0+0"};
+    QTest::newRow("refused: a clone on the primary's CRTC lacks 1600x900")
+        << "DUMMY0* 1920x1080+0+0 offers 1920x1080 1600x900; HDMI =DUMMY0 offers 1920x1080" << true
+        << "screen 1920x1080 | DUMMY0* 1920x1080+0+0 | HDMI 1920x1080+0+0" << "0 0 1920x1080"
+        << QStringList{};
+
+    QTest::newRow("extended right of the primary stays beside it")
+        << "DUMMY0* 1920x1080+0+0 offers 1920x1080 1600x900; DUMMY1 1920x1080+1920+0 offers 1920x1080 1600x900"
+        << true << "screen 3520x1080 | DUMMY0* 1600x900+0+0 | DUMMY1 1920x1080+1600+0" << "0 0 1600x900"
+        << QStringList{"arm", "crtc DUMMY0 1600x900+0+0", "crtc DUMMY1 1920x1080+1600+0", "screen 3520x1080"};
+    QTest::newRow("extended below the primary stays under it")
+        << "DUMMY0* 1920x1080+0+0 offers 1920x1080 1600x900; DUMMY1 1920x1080+0+1080 offers 1920x1080"
+        << true << "screen 1920x1980 | DUMMY0* 1600x900+0+0 | DUMMY1 1920x1080+0+900" << "0 0 1600x900"
+        << QStringList{"arm", "crtc DUMMY0 1600x900+0+0", "crtc DUMMY1 1920x1080+0+900", "screen 1920x1980"};
+    QTest::newRow("a primary that grows: the screen grows first")
+        << "DUMMY0* 1280x1024+0+0 offers 1280x1024 1600x900; DUMMY1 1920x1080+1280+0 offers 1920x1080"
+        << true << "screen 3520x1080 | DUMMY0* 1600x900+0+0 | DUMMY1 1920x1080+1600+0" << "0 0 1600x900"
+        << QStringList{"arm", "screen 3520x1080", "crtc DUMMY0 1600x900+0+0", "crtc DUMMY1 1920x1080+1600+0"};
+    QTest::newRow("primary right of another output")
+        << "DUMMY0 1920x1080+0+0 offers 1920x1080 1600x900; DUMMY1* 1920x1080+1920+0 offers 1920x1080 1600x900"
+        << true << "screen 3520x1080 | DUMMY0 1920x1080+0+0 | DUMMY1* 1600x900+1920+0" << "1920 0 1600x900"
+        << QStringList{"arm", "crtc DUMMY1 1600x900+1920+0", "screen 3520x1080"};
+    QTest::newRow("no primary: the output at the origin switches")
+        << "DUMMY0 1280x1024+1920+0 offers 1280x1024; DUMMY1 1920x1080+0+0 offers 1920x1080 1600x900"
+        << true << "screen 2880x1024 | DUMMY0 1280x1024+1600+0 | DUMMY1 1600x900+0+0" << "0 0 1600x900"
+        << QStringList{"arm", "crtc DUMMY0 1280x1024+1600+0", "crtc DUMMY1 1600x900+0+0", "screen 2880x1024"};
+    QTest::newRow("rotated primary takes the turned mode")
+        << "DUMMY0* 1080x1920+0+0 left offers 1080x1920 900x1600 1600x900" << true
+        << "screen 1600x900 | DUMMY0* 900x1600+0+0 left" << "0 0 1600x900"
+        << QStringList{"arm", "crtc DUMMY0 900x1600+0+0 left", "screen 1600x900"};
+    QTest::newRow("refused: rotated primary without the turned mode")
+        << "DUMMY0* 1080x1920+0+0 left offers 1080x1920 1600x900" << true
+        << "screen 1920x1080 | DUMMY0* 1080x1920+0+0 left" << "0 0 1920x1080" << QStringList{};
+    QTest::newRow("an output that is off stays off")
+        << laptop + "; DUMMY1 off offers 1920x1080 1600x900" << true
+        << "screen 1600x900 | DUMMY0* 1600x900+0+0 | DUMMY1 off" << "0 0 1600x900"
+        << QStringList{"arm", "crtc DUMMY0 1600x900+0+0", "screen 1600x900"};
+}
+
+void TestScreenSwitch::switchesThePrimaryAndKeepsEveryOutputLit()
+{
+    QFETCH(QString, layout);
+    QFETCH(bool, transforms);
+    QFETCH(QString, running);
+    QFETCH(QString, primary);
+    QFETCH(QStringList, requests);
+
+    SwitchFixture fixture(layout, transforms);
+    fixture.screenSwitch.setMode(Width, Height);
+
+    QCOMPARE(toList(fixture.server.log), requests);
+    QCOMPARE(QString::fromStdString(describe(fixture.server.state())), running);
+    QCOMPARE(areaText(fixture.screenSwitch.primaryArea()), primary);
+    QCOMPARE(toList(fixture.server.darkened), QStringList{});
+    QCOMPARE(fixture.server.ungrabbedChanges, 0);
+}
+
+void TestScreenSwitch::putsTheSavedConfigurationBack_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("transforms");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QStringList>("darkened");
+
+    const QString laptop = QStringLiteral("DUMMY0* 1920x1080+0+0 offers 1920x1080 1600x900 1280x1024");
+    const QString refused = QStringLiteral(
+        "DUMMY0* 1920x1080+0+0 offers 1920x1080 1280x1024; DUMMY1 1920x1080+0+0 offers 1920x1080");
+    const QString mirror = QStringLiteral(
+        "DUMMY0* 1920x1080+0+0 offers 1920x1080 1600x900; DUMMY1 1920x1080+0+0 offers 1920x1080 1600x900");
+
+    QTest::newRow("one output") << laptop << true << ""
+        << QStringList{"screen 1920x1080", "crtc DUMMY0 1920x1080+0+0", "restored"}
+        << "screen 1920x1080 | DUMMY0* 1920x1080+0+0" << QStringList{};
+    QTest::newRow("refused: nothing at all at the end") << refused << true << ""
+        << QStringList{} << "screen 1920x1080 | DUMMY0* 1920x1080+0+0 | DUMMY1 1920x1080+0+0"
+        << QStringList{};
+    QTest::newRow("refused, the user changed the layout: still nothing") << refused << true
+        << "DUMMY1 off" << QStringList{} << "screen 1920x1080 | DUMMY0* 1920x1080+0+0 | DUMMY1 off"
+        << QStringList{};
+    QTest::newRow("already at 1600x900: nothing at the end")
+        << "DUMMY0* 1600x900+0+0 offers 1920x1080 1600x900" << true << "" << QStringList{}
+        << "screen 1600x900 | DUMMY0* 1600x900+0+0" << QStringList{};
+    QTest::newRow("scaled mirror")
+        << "DUMMY0* 1920x1080+0+0 offers 1920x1080 1600x900; DUMMY1 1920x1080+0+0 offers 1920x1080"
+        << true << ""
+        << QStringList{"transform DUMMY1 identity", "screen 1920x1080", "crtc DUMMY0 1920x1080+0+0",
+                       "crtc DUMMY1 1920x1080+0+0", "restored"}
+        << "screen 1920x1080 | DUMMY0* 1920x1080+0+0 | DUMMY1 1920x1080+0+0" << QStringList{};
+    QTest::newRow("extended")
+        << "DUMMY0* 1920x1080+0+0 offers 1920x1080 1600x900; DUMMY1 1920x1080+1920+0 offers 1920x1080"
+        << true << ""
+        << QStringList{"screen 3840x1080", "crtc DUMMY0 1920x1080+0+0", "crtc DUMMY1 1920x1080+1920+0",
+                       "restored"}
+        << "screen 3840x1080 | DUMMY0* 1920x1080+0+0 | DUMMY1 1920x1080+1920+0" << QStringList{};
+    QTest::newRow("the user switched the primary meanwhile") << laptop << true
+        << "DUMMY0 1280x1024+0+0"
+        << QStringList{"screen 1920x1080", "crtc DUMMY0 1920x1080+0+0", "restored"}
+        << "screen 1920x1080 | DUMMY0* 1920x1080+0+0" << QStringList{};
+    QTest::newRow("the user turned the panel off and made the projector primary") << mirror << true
+        << "DUMMY0 off; primary DUMMY1"
+        << QStringList{"screen 1920x1080", "crtc DUMMY0 1920x1080+0+0", "crtc DUMMY1 1920x1080+0+0",
+                       "primary DUMMY0", "restored"}
+        << "screen 1920x1080 | DUMMY0* 1920x1080+0+0 | DUMMY1 1920x1080+0+0" << QStringList{};
+    QTest::newRow("an output lit meanwhile is off again, as saved")
+        << laptop + "; DUMMY1 off offers 1920x1080" << true << "DUMMY1 1920x1080+1600+0"
+        << QStringList{"off DUMMY1", "crtc DUMMY0 1920x1080+0+0", "screen 1920x1080", "restored"}
+        << "screen 1920x1080 | DUMMY0* 1920x1080+0+0 | DUMMY1 off" << QStringList{"DUMMY1"};
+    QTest::newRow("no primary at the start, one set meanwhile")
+        << "DUMMY0 1920x1080+0+0 offers 1920x1080 1600x900" << true << "primary DUMMY0"
+        << QStringList{"screen 1920x1080", "crtc DUMMY0 1920x1080+0+0", "primary none", "restored"}
+        << "screen 1920x1080 | DUMMY0 1920x1080+0+0" << QStringList{};
+}
+
+void TestScreenSwitch::putsTheSavedConfigurationBack()
+{
+    QFETCH(QString, layout);
+    QFETCH(bool, transforms);
+    QFETCH(QString, meanwhile);
+    QFETCH(QStringList, requests);
+    QFETCH(QString, end);
+    QFETCH(QStringList, darkened);
+
+    // The program: the window saves the primary's size, switches, and asks for that size again.
+    SwitchFixture program(layout, transforms);
+    const std::optional<RandrRect> saved = program.screenSwitch.primaryArea();
+    QVERIFY(saved);
+    program.screenSwitch.setMode(Width, Height);
+    if (!meanwhile.isEmpty())
+        program.server.userSets(meanwhile.toStdString());
+    const std::size_t before = program.server.log.size();
+    program.screenSwitch.setMode(saved->width, saved->height);
+
+    QCOMPARE(toList(program.server.log, before), requests);
+    QCOMPARE(QString::fromStdString(describe(program.server.state())), end);
+    QCOMPARE(toList(program.server.darkened), darkened);
+    QCOMPARE(program.server.ungrabbedChanges, 0);
+
+    // The guardian, when the program died instead: the same requests from what it was sent.
+    SwitchFixture died(layout, transforms);
+    died.screenSwitch.setMode(Width, Height);
+    if (!meanwhile.isEmpty())
+        died.server.userSets(meanwhile.toStdString());
+    GuardianInbox inbox;
+    inbox.feed(died.armMessage);
+    const std::size_t beforeGuardian = died.server.log.size();
+    if (inbox.pending())
+        restoreConfiguration(died.server, inbox.pending()->saved);
+
+    QStringList guardianRequests = requests;
+    guardianRequests.removeAll(QStringLiteral("restored"));
+    QCOMPARE(toList(died.server.log, beforeGuardian), guardianRequests);
+    QCOMPARE(QString::fromStdString(describe(died.server.state())), end);
+}
+
+QTEST_GUILESS_MAIN(TestScreenSwitch)
+#include "tst_screen_switch.moc"
