@@ -9,6 +9,7 @@
 #include "DisplayChoice.h"
 #include "DisplayMode.h"
 #include "Fonts.h"
+#include "ProcessSettings.h"
 #include "ScreenGuardian.h"
 #include "ShutdownSignals.h"
 #include "TmainForm.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv)
 {
     // First of all, while the process has a single thread: the guardian is forked from it.
     ScreenGuardian::start();
-    Application::prepareEnvironment();
+    applyProcessSettings();
     const DisplayChoice display = chooseDisplay();
     if (!display.problem.empty()) {
         std::fprintf(stderr, "vedaris: %s\n", display.problem.c_str());

@@ -8,24 +8,24 @@
 #include <QPainter>
 #include <QtDebug>
 
-PictureElement::PictureElement(QWidget* parent, const QString& name, int left, int top, bool transparent,
-                               bool visible)
+PictureElement::PictureElement(QWidget* parent, const QString& name, int left, int top,
+                               PictureOptions options)
     : QWidget(parent)
-    , m_transparent(transparent)
+    , m_transparent(options.transparent)
 {
     QString error;
     const std::optional<StillPicture> picture = loadStillPicture(name, &error);
     if (!picture)
         qWarning("Picture %s cannot be shown: %s", qUtf8Printable(name), qUtf8Printable(error));
-    setUp(name, picture.value_or(StillPicture{}), left, top, visible);
+    setUp(name, picture.value_or(StillPicture{}), left, top, options.visible);
 }
 
 PictureElement::PictureElement(QWidget* parent, const QString& name, const StillPicture& picture, int left,
-                               int top, bool transparent, bool visible)
+                               int top, PictureOptions options)
     : QWidget(parent)
-    , m_transparent(transparent)
+    , m_transparent(options.transparent)
 {
-    setUp(name, picture, left, top, visible);
+    setUp(name, picture, left, top, options.visible);
 }
 
 void PictureElement::setUp(const QString& name, const StillPicture& picture, int left, int top, bool visible)

@@ -9,14 +9,22 @@
 #include <QString>
 #include <QWidget>
 
+// How an element starts, named at each creation: {.transparent = true, .visible = false}.
+struct PictureOptions {
+    // The GIF's transparent pixels let the parent and earlier siblings show through.
+    bool transparent = false;
+    // Its Visible flag.
+    bool visible = true;
+};
+
 class PictureElement : public QWidget {
 public:
     // Shows the built-in picture of that name. A picture that is missing or cannot be decoded
     // is reported with qWarning and leaves an element of size 0.
-    PictureElement(QWidget* parent, const QString& name, int left, int top, bool transparent, bool visible);
+    PictureElement(QWidget* parent, const QString& name, int left, int top, PictureOptions options);
     // Shows a picture decoded elsewhere (tests, benchmarks).
     PictureElement(QWidget* parent, const QString& name, const StillPicture& picture, int left, int top,
-                   bool transparent, bool visible);
+                   PictureOptions options);
 
     int left() const { return x(); }
     int top() const { return y(); }

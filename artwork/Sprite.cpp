@@ -8,20 +8,21 @@
 #include <QPainter>
 #include <QtDebug>
 
-Sprite::Sprite(QWidget* parent, const QString& name, int left, int top, bool animate)
+Sprite::Sprite(QWidget* parent, const QString& name, int left, int top, SpriteOptions options)
     : QWidget(parent)
 {
     QString error;
     const std::optional<Animation> animation = loadAnimation(name, &error);
     if (!animation)
         qWarning("Sprite %s cannot be shown: %s", qUtf8Printable(name), qUtf8Printable(error));
-    setUp(name, animation.value_or(Animation{}), left, top, animate);
+    setUp(name, animation.value_or(Animation{}), left, top, options.animate);
 }
 
-Sprite::Sprite(QWidget* parent, const QString& name, const Animation& animation, int left, int top, bool animate)
+Sprite::Sprite(QWidget* parent, const QString& name, const Animation& animation, int left, int top,
+               SpriteOptions options)
     : QWidget(parent)
 {
-    setUp(name, animation, left, top, animate);
+    setUp(name, animation, left, top, options.animate);
 }
 
 void Sprite::setUp(const QString& name, const Animation& animation, int left, int top, bool animate)

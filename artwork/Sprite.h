@@ -9,13 +9,20 @@
 #include <QTimer>
 #include <QWidget>
 
+// How a sprite starts, named at each creation: {.animate = true}.
+struct SpriteOptions {
+    // Steps through its frames from the start.
+    bool animate = false;
+};
+
 class Sprite : public QWidget {
 public:
     // Shows the built-in animation of that name. One that is missing or cannot be decoded is
     // reported with qWarning and leaves a sprite of size 0 that never steps.
-    Sprite(QWidget* parent, const QString& name, int left, int top, bool animate);
+    Sprite(QWidget* parent, const QString& name, int left, int top, SpriteOptions options);
     // Shows an animation decoded elsewhere (tests, benchmarks).
-    Sprite(QWidget* parent, const QString& name, const Animation& animation, int left, int top, bool animate);
+    Sprite(QWidget* parent, const QString& name, const Animation& animation, int left, int top,
+           SpriteOptions options);
 
     int left() const { return x(); }
     int top() const { return y(); }

@@ -8,6 +8,7 @@
 #include "Panel.h"
 #include "PictureElement.h"
 #include "Timer.h"
+#include "WindowLayout.h"
 #include "WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -17,21 +18,20 @@
 
 void TmainForm::FormCreate(QObject*)
 {
-    m_placement->setOuterSize({1600, 500});
-    GB0->setWidth(0);
-    GB1->setWidth(0);
-    GB2->setWidth(0);
-    GB3->setWidth(1578);
+    m_placement->setOuterSize(WindowLayout::OuterSize);
+    GB0->setWidth(WindowLayout::HiddenPanelWidth);
+    GB1->setWidth(WindowLayout::HiddenPanelWidth);
+    GB2->setWidth(WindowLayout::HiddenPanelWidth);
+    GB3->setWidth(WindowLayout::ShownPanelWidth);
     if (m_environment.display) {
         const ScreenSize size = m_environment.display->currentSize();
         SavedScreenWidth = size.width;
         SavedScreenHeight = size.height;
     }
-    Img_str->setLeft(-200);
-    SetDisplayMode(1600, 900);
+    Img_str->setLeft(WindowLayout::MarkerOffWindow);
+    SetDisplayMode(WindowLayout::ScreenMode.width(), WindowLayout::ScreenMode.height());
     Application::instance()->processMessages();
     Timer3->setEnabled(true);
-    GB3->setDoubleBuffered(true);
 }
 
 void TmainForm::FormActivate(QObject*)

@@ -7,42 +7,35 @@
 #include "Panel.h"
 #include "PictureElement.h"
 #include "Timer.h"
+#include "WindowLayout.h"
 
-namespace {
-
-constexpr int ShownWidth = 1578;
-constexpr int MarkerOffStand = -200;
-
-} // namespace
+using namespace WindowLayout;
 
 void TmainForm::Btn_v_odnomClick(QObject*)
 {
-    GB0->setWidth(ShownWidth);
-    GB1->setWidth(0);
-    GB2->setWidth(0);
-    GB3->setWidth(0);
-    Img_str->setLeft(8);
-    GB0->setDoubleBuffered(true);
+    GB0->setWidth(ShownPanelWidth);
+    GB1->setWidth(HiddenPanelWidth);
+    GB2->setWidth(HiddenPanelWidth);
+    GB3->setWidth(HiddenPanelWidth);
+    Img_str->setLeft(MarkerOneDirection);
 }
 
 void TmainForm::Btn_protivClick(QObject*)
 {
-    GB0->setWidth(0);
-    GB1->setWidth(ShownWidth);
-    GB2->setWidth(0);
-    GB3->setWidth(0);
-    Img_str->setLeft(378);
-    GB1->setDoubleBuffered(true);
+    GB0->setWidth(HiddenPanelWidth);
+    GB1->setWidth(ShownPanelWidth);
+    GB2->setWidth(HiddenPanelWidth);
+    GB3->setWidth(HiddenPanelWidth);
+    Img_str->setLeft(MarkerOppositeDirections);
 }
 
 void TmainForm::Btn_expClick(QObject*)
 {
-    GB0->setWidth(0);
-    GB1->setWidth(0);
-    GB2->setWidth(ShownWidth);
-    GB2->setDoubleBuffered(true);
-    GB3->setWidth(0);
-    Img_str->setLeft(748);
+    GB0->setWidth(HiddenPanelWidth);
+    GB1->setWidth(HiddenPanelWidth);
+    GB2->setWidth(ShownPanelWidth);
+    GB3->setWidth(HiddenPanelWidth);
+    Img_str->setLeft(MarkerAngle);
 }
 
 void TmainForm::Btn_closeClick(QObject*)
@@ -57,14 +50,13 @@ void TmainForm::Btn_closeClick(QObject*)
 
 void TmainForm::backToStand()
 {
-    GB0->setWidth(0);
-    GB1->setWidth(0);
-    GB2->setWidth(0);
-    GB3->setWidth(ShownWidth);
-    Img_str->setLeft(MarkerOffStand);
+    GB0->setWidth(HiddenPanelWidth);
+    GB1->setWidth(HiddenPanelWidth);
+    GB2->setWidth(HiddenPanelWidth);
+    GB3->setWidth(ShownPanelWidth);
+    Img_str->setLeft(MarkerOffWindow);
     // Anything already waiting (a click, a key, a tick) is handled here, to completion; a scene
     // button clicked now switches on to its scene and the steps below change nothing seen.
     Application::instance()->processMessages();
     Timer3->setEnabled(true);
-    GB3->setDoubleBuffered(true);
 }

@@ -10,16 +10,14 @@
 #include "PictureElement.h"
 #include "Sprite.h"
 #include "Timer.h"
+#include "WindowLayout.h"
 #include "WindowPlacement.h"
 
 TmainForm* mainForm = nullptr;
 
 namespace {
 
-constexpr int PanelLeft = 8;
-constexpr int PanelHeight = 400;
-constexpr int ShownPanelWidth = 1578;
-constexpr int ButtonTop = 407;
+using namespace WindowLayout;
 
 QFont captionFont(const char* family)
 {
@@ -46,7 +44,7 @@ TmainForm::TmainForm(const FormEnvironment& environment)
     setPalette(pal);
     setAutoFillBackground(true);
     // The stored client area; the creation handler replaces it by the outer size.
-    setFixedSize(1584, 462);
+    setFixedSize(StoredClientSize);
 
     createWindowControls();
     createOneDirectionScene();
@@ -65,21 +63,22 @@ TmainForm::~TmainForm()
 
 void TmainForm::createWindowControls()
 {
-    Img_str = new PictureElement(this, QStringLiteral("Img_str"), 8, ButtonTop, true, true);
+    Img_str = new PictureElement(this, QStringLiteral("Img_str"), MarkerOneDirection, ButtonTop,
+                                 {.transparent = true, .visible = true});
     GB2 = new Panel(this, QStringLiteral("GB2"), QStringLiteral("Движение под углом"),
                     captionFont("MS Sans Serif"), {PanelLeft, 0, 0, PanelHeight});
     GB0 = new Panel(this, QStringLiteral("GB0"), QStringLiteral("Движение в одном направлении"),
                     captionFont("Arial"), {PanelLeft, 0, 0, PanelHeight});
     Btn_close = new PushButton(this, QStringLiteral("Btn_close"), QStringLiteral("выход"),
-                               {1468, ButtonTop, 120, 25});
+                               ExitButton);
     Btn_v_odnom = new PushButton(this, QStringLiteral("Btn_v_odnom"),
                                  QStringLiteral("движение в одном направлении"),
-                                 {34, ButtonTop, 320, 25});
+                                 OneDirectionButton);
     Btn_exp = new PushButton(this, QStringLiteral("Btn_exp"), QStringLiteral("движение под углом"),
-                             {774, ButtonTop, 320, 25});
+                             AngleButton);
     Btn_protiv = new PushButton(this, QStringLiteral("Btn_protiv"),
                                 QStringLiteral("в противоположных направлениях"),
-                                {404, ButtonTop, 320, 25});
+                                OppositeDirectionsButton);
     GB1 = new Panel(this, QStringLiteral("GB1"),
                     QStringLiteral("Движение в противоположных направлениях"),
                     captionFont("Arial"), {PanelLeft, 0, 0, PanelHeight});

@@ -124,7 +124,6 @@ private:
     void createStandScene();
     void connectHandlers();
 
-    void showOnly(Panel* shown, int markerLeft);
     void backToStand();
 
     // The staged reveal that ends each demonstration.

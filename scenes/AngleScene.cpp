@@ -21,18 +21,25 @@ constexpr int RaftEnd = 720; // the motion ends once the raft is beyond it
 
 void TmainForm::createAngleScene()
 {
-    Image14 = new PictureElement(GB2, QStringLiteral("Image14"), 8, 40, false, true);
-    Img_plot = new PictureElement(GB2, QStringLiteral("Img_plot"), RaftHome, 100, true, true);
+    Image14 = new PictureElement(GB2, QStringLiteral("Image14"), 8, 40,
+                                 {.transparent = false, .visible = true});
+    Img_plot = new PictureElement(GB2, QStringLiteral("Img_plot"), RaftHome, 100,
+                                  {.transparent = true, .visible = true});
     SpeedButton5 = new SpeedButton(GB2, QStringLiteral("SpeedButton5"), QStringLiteral("сброс"),
                                    {120, 353, 75, 25});
     SpeedButton6 = new SpeedButton(GB2, QStringLiteral("SpeedButton6"), QStringLiteral("старт"),
                                    {26, 353, 75, 25});
-    Img_3s1 = new PictureElement(GB2, QStringLiteral("Img_3s1"), 200, 98, true, false);
-    Img_3s2 = new PictureElement(GB2, QStringLiteral("Img_3s2"), 683, 110, true, false);
-    Img_s3 = new PictureElement(GB2, QStringLiteral("Img_s3"), 198, 107, true, false);
-    Img_3f = new PictureElement(GB2, QStringLiteral("Img_3f"), 1216, 40, true, false);
+    Img_3s1 = new PictureElement(GB2, QStringLiteral("Img_3s1"), 200, 98,
+                                 {.transparent = true, .visible = false});
+    Img_3s2 = new PictureElement(GB2, QStringLiteral("Img_3s2"), 683, 110,
+                                 {.transparent = true, .visible = false});
+    Img_s3 = new PictureElement(GB2, QStringLiteral("Img_s3"), 198, 107,
+                                {.transparent = true, .visible = false});
+    Img_3f = new PictureElement(GB2, QStringLiteral("Img_3f"), 1216, 40,
+                                {.transparent = true, .visible = false});
     // Last in the panel, so the walker stays over the arrows revealed under it.
-    Rx_plot = new Sprite(GB2, QStringLiteral("Rx_plot"), WalkerHome.x(), WalkerHome.y(), false);
+    Rx_plot = new Sprite(GB2, QStringLiteral("Rx_plot"), WalkerHome.x(), WalkerHome.y(),
+                         {.animate = false});
 }
 
 void TmainForm::SpeedButton6Click(QObject*)

@@ -31,13 +31,19 @@ void TmainForm::createOneDirectionScene()
                                {26, 353, 75, 25});
     SB_sbros1 = new SpeedButton(GB0, QStringLiteral("SB_sbros1"), QStringLiteral("сброс"),
                                 {120, 353, 75, 25});
-    Image6 = new PictureElement(GB0, QStringLiteral("Image6"), 8, 40, false, true);
-    Img_v1s1 = new PictureElement(GB0, QStringLiteral("Img_v1s1"), 30, 104, true, false);
-    Img_kor = new PictureElement(GB0, QStringLiteral("Img_kor"), BoatHome, 267, true, true);
-    RxGIF1 = new Sprite(GB0, QStringLiteral("RxGIF1"), WalkerHome, 218, false);
-    Img_form1 = new PictureElement(GB0, QStringLiteral("Img_form1"), 1216, 36, true, false);
-    Img_v1s2 = new PictureElement(GB0, QStringLiteral("Img_v1s2"), 751, 104, true, false);
-    Img_v1s = new PictureElement(GB0, QStringLiteral("Img_v1s"), 30, 64, true, false);
+    Image6 = new PictureElement(GB0, QStringLiteral("Image6"), 8, 40,
+                                {.transparent = false, .visible = true});
+    Img_v1s1 = new PictureElement(GB0, QStringLiteral("Img_v1s1"), 30, 104,
+                                  {.transparent = true, .visible = false});
+    Img_kor = new PictureElement(GB0, QStringLiteral("Img_kor"), BoatHome, 267,
+                                 {.transparent = true, .visible = true});
+    RxGIF1 = new Sprite(GB0, QStringLiteral("RxGIF1"), WalkerHome, 218, {.animate = false});
+    Img_form1 = new PictureElement(GB0, QStringLiteral("Img_form1"), 1216, 36,
+                                   {.transparent = true, .visible = false});
+    Img_v1s2 = new PictureElement(GB0, QStringLiteral("Img_v1s2"), 751, 104,
+                                  {.transparent = true, .visible = false});
+    Img_v1s = new PictureElement(GB0, QStringLiteral("Img_v1s"), 30, 64,
+                                 {.transparent = true, .visible = false});
 }
 
 void TmainForm::SB_pusk1Click(QObject*)

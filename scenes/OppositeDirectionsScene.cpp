@@ -25,18 +25,23 @@ constexpr int MovingArrowFinalLeft = 486;
 
 void TmainForm::createOppositeDirectionsScene()
 {
-    Image9 = new PictureElement(GB1, QStringLiteral("Image9"), 8, 40, false, true);
-    Img_plat = new PictureElement(GB1, QStringLiteral("Img_plat"), PlatformHome, 268, true, true);
+    Image9 = new PictureElement(GB1, QStringLiteral("Image9"), 8, 40,
+                                {.transparent = false, .visible = true});
+    Img_plat = new PictureElement(GB1, QStringLiteral("Img_plat"), PlatformHome, 268,
+                                  {.transparent = true, .visible = true});
     SpeedButton1 = new SpeedButton(GB1, QStringLiteral("SpeedButton1"), QStringLiteral("старт"),
                                    {26, 353, 75, 25});
     SpeedButton2 = new SpeedButton(GB1, QStringLiteral("SpeedButton2"), QStringLiteral("сброс"),
                                    {120, 353, 75, 25});
-    Rx_robot = new Sprite(GB1, QStringLiteral("Rx_robot"), WalkerHome, 205, false);
+    Rx_robot = new Sprite(GB1, QStringLiteral("Rx_robot"), WalkerHome, 205, {.animate = false});
     Img_2s2 = new PictureElement(GB1, QStringLiteral("Img_2s2"), MovingArrowStored.x(),
-                                 MovingArrowStored.y(), true, false);
-    Img_2s = new PictureElement(GB1, QStringLiteral("Img_2s"), 38, 105, true, false);
-    Img_2s1 = new PictureElement(GB1, QStringLiteral("Img_2s1"), 38, 70, true, false);
-    Img_f2 = new PictureElement(GB1, QStringLiteral("Img_f2"), 1216, 40, true, false);
+                                 MovingArrowStored.y(), {.transparent = true, .visible = false});
+    Img_2s = new PictureElement(GB1, QStringLiteral("Img_2s"), 38, 105,
+                                {.transparent = true, .visible = false});
+    Img_2s1 = new PictureElement(GB1, QStringLiteral("Img_2s1"), 38, 70,
+                                 {.transparent = true, .visible = false});
+    Img_f2 = new PictureElement(GB1, QStringLiteral("Img_f2"), 1216, 40,
+                                {.transparent = true, .visible = false});
 }
 
 void TmainForm::SpeedButton1Click(QObject*)

@@ -21,10 +21,12 @@ constexpr int CarRestart = -30;
 
 void TmainForm::createStandScene()
 {
-    Image8 = new PictureElement(GB3, QStringLiteral("Image8"), 8, 52, false, true);
-    Rx_a = new Sprite(GB3, QStringLiteral("Rx_a"), -4, 328, true);
-    Rx_pt = new Sprite(GB3, QStringLiteral("Rx_pt"), BirdRestart, 80, true);
-    Image1 = new PictureElement(GB3, QStringLiteral("Image1"), 1216, 48, true, true);
+    Image8 = new PictureElement(GB3, QStringLiteral("Image8"), 8, 52,
+                                {.transparent = false, .visible = true});
+    Rx_a = new Sprite(GB3, QStringLiteral("Rx_a"), -4, 328, {.animate = true});
+    Rx_pt = new Sprite(GB3, QStringLiteral("Rx_pt"), BirdRestart, 80, {.animate = true});
+    Image1 = new PictureElement(GB3, QStringLiteral("Image1"), 1216, 48,
+                                {.transparent = true, .visible = true});
     Label2 = new Label(GB3, QStringLiteral("Label2"),
                        QStringLiteral("Физика 7–9 · относительность движения"),
                        pixelFont(QStringLiteral("Arial Unicode MS"), 16, true), QPalette::Shadow,

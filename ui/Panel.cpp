@@ -1,8 +1,6 @@
 // The scene panel; see Panel.h.
 #include "Panel.h"
 
-#include <QFocusEvent>
-
 Panel::Panel(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
              const QRect& geometry)
     : QGroupBox(caption, parent)
@@ -22,9 +20,4 @@ Panel::Panel(QWidget* parent, const QString& name, const QString& caption, const
 void Panel::setWidth(int width)
 {
     resize(width, height());
-}
-
-void Panel::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
 }

@@ -130,11 +130,14 @@ void benchmarkFrameStep(const char* platform)
     const bool realBackground = !embeddedPicturePath(QStringLiteral("Image8")).isEmpty();
     const bool realBird = !embeddedPicturePath(QStringLiteral("Rx_pt")).isEmpty();
     if (realBackground)
-        new PictureElement(&window, QStringLiteral("Image8"), 0, 0, false, true);
+        new PictureElement(&window, QStringLiteral("Image8"), 0, 0,
+                           {.transparent = false, .visible = true});
     else
-        new PictureElement(&window, QStringLiteral("Image8"), syntheticBackground(), 0, 0, false, true);
-    Sprite* bird = realBird ? new Sprite(&window, QStringLiteral("Rx_pt"), 600, 40, false)
-                            : new Sprite(&window, QStringLiteral("Rx_pt"), syntheticBird(), 600, 40, false);
+        new PictureElement(&window, QStringLiteral("Image8"), syntheticBackground(), 0, 0,
+                           {.transparent = false, .visible = true});
+    Sprite* bird = realBird ? new Sprite(&window, QStringLiteral("Rx_pt"), 600, 40, {.animate = false})
+                            : new Sprite(&window, QStringLiteral("Rx_pt"), syntheticBird(), 600, 40,
+                                         {.animate = false});
 
     window.show();
     QElapsedTimer waiting;

@@ -17,6 +17,8 @@
 // - First paint: from main() to the end of the event dispatch in which the window got its
 //   first paint event (the backing store is flushed by then), minus the time spent in the
 //   display switch.
+// With VEDARIS_BENCH_MITSHM=1 in the environment Qt uploads repaints through X's shared memory,
+// as it would without the program's process settings: the comparison behind that setting.
 #include "Application.h"
 #include "Buttons.h"
 #include "DisplayMode.h"
@@ -24,6 +26,7 @@
 #include "Panel.h"
 #include "PictureElement.h"
 #include "PictureLibrary.h"
+#include "ProcessSettings.h"
 #include "ShutdownSignals.h"
 #include "Sprite.h"
 #include "Timer.h"
@@ -188,6 +191,7 @@ public:
     double firstPaintEnd = -1;
     int paintsSeen = 0;
     double paintingMs = 0; // time inside paint events, all together
+    int depth = 0;         // how deep event dispatch is nested: 0 between events
 
     bool notify(QObject* receiver, QEvent* event) override
     {
@@ -199,7 +203,9 @@ public:
             if (receiver == window && firstPaintBegin < 0)
                 firstPaintBegin = msSinceStart(paintBegin);
         }
+        ++depth;
         const bool handled = Application::notify(receiver, event);
+        --depth;
         if (type == QEvent::Paint)
             paintingMs += std::chrono::duration<double, std::milli>(Clock::now() - paintBegin).count();
         if (type == QEvent::Timer) {
@@ -214,7 +220,7 @@ public:
                 }
             }
         }
-        if (firstPaintBegin >= 0 && firstPaintEnd < 0 && dispatchDepth() == 0)
+        if (firstPaintBegin >= 0 && firstPaintEnd < 0 && depth == 0)
             firstPaintEnd = msSinceStart();
         return handled;
     }
@@ -282,7 +288,11 @@ int main(int argc, char** argv)
     g_mainStart = Clock::now();
     const double execToMainMs = msFromExecToMain();
 
-    Application::prepareEnvironment();
+    applyProcessSettings();
+    // For the comparison behind the program's choice of the socket over shared memory: the same
+    // run with Qt's shared-memory uploads.
+    if (qEnvironmentVariableIntValue("VEDARIS_BENCH_MITSHM") == 1)
+        qunsetenv("QT_XCB_NO_MITSHM");
     BenchApplication app(argc, argv);
     const Options options = parseOptions(QCoreApplication::arguments());
     registerFontSubstitutes();

@@ -5,6 +5,9 @@
 # Everything the test started is ended on exit, whatever way the test ends.
 
 E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The program writes its Cyrillic title's old-style name property in the locale it runs in, and
+# xdotool reads it in its own: both in UTF-8, as on a desktop, even from a shell with no locale.
+export LC_ALL=C.UTF-8
 # shellcheck source-path=SCRIPTDIR source=../../tools/xharness/xharness.sh
 source "$E2E_HERE/../../tools/xharness/xharness.sh"
 
@@ -248,19 +251,10 @@ e2e_picture_pixels() {
   [ -s "$E2E_PIXELS" ] || e2e_abort "no opaque pixels in the picture $1"
 }
 
-# Awk functions for "RRGGBB" colours, to be put before a test's own awk program:
-# colour_within(a, b, tol) is 1 when no channel of a and b differs by more than tol.
-# shellcheck disable=SC2016,SC2034 # an awk program, used by the tests
-readonly E2E_AWK_COLOURS='
-function colour_channel(s, k) {
-  return 16 * (index("0123456789ABCDEF", toupper(substr(s, 2 * k + 1, 1))) - 1) \
-    + index("0123456789ABCDEF", toupper(substr(s, 2 * k + 2, 1))) - 1
-}
-function colour_within(a, b, tol,   k, d) {
-  for (k = 0; k < 3; k++) { d = colour_channel(a, k) - colour_channel(b, k); if (d > tol || -d > tol) return 0 }
-  return 1
-}
-'
+# The awk functions of colours.awk, to be put before a test's own awk program.
+# shellcheck disable=SC2034 # used by the tests
+E2E_AWK_COLOURS=$(<"$E2E_HERE/colours.awk")
+readonly E2E_AWK_COLOURS
 
 # --- the whole display configuration ----------------------------------------------------------
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Ending the program by signal. Ctrl+C, kill and logout take the window's ordinary close path:
-# exit code 0 and the screen restored. A process killed outright restores nothing: the screen
-# stays at 1600 x 900 until something else changes it.
+# exit code 0 and the screen restored. A process killed outright cannot restore anything
+# itself: its guardian puts the screen back a moment later.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -13,8 +13,12 @@ cases=(
   "TERM 0 1920x1080"
   "INT 0 1920x1080"
   "HUP 0 1920x1080"
-  "KILL 137 1600x900"
+  "KILL 137 1920x1080"
 )
+
+screen_is() {
+  [ "$(e2e_screen_size)" == "$1" ]
+}
 
 for row in "${cases[@]}"; do
   read -r signal code final <<<"$row"
@@ -25,5 +29,7 @@ for row in "${cases[@]}"; do
   kill -s "$signal" "$E2E_PID"
   e2e_wait_exit
   e2e_expect "exit code after SIG$signal" "$code" "$E2E_EXIT"
+  # The guardian's restore after a kill comes a moment after the exit.
+  e2e_wait_for screen_is "$final" || true
   e2e_expect "screen after SIG$signal" "$final" "$(e2e_screen_size)"
 done

@@ -3,12 +3,18 @@
 # manager's "close" does): the program takes its normal close path, exit code 0, the screen
 # restored. Its X connection killed (xkill, xdotool windowkill): the program ends with exit
 # code 1 and one line saying what happened (not Qt's guess that the server died), and the
-# screen comes back all the same.
+# screen comes back all the same (through the guardian). A projector stands beside the panel,
+# so "back" means the whole configuration: every output's mode and place, the primary and the
+# screen size.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 e2e_start_server dummy
+xrandr --addmode DUMMY1 1920x1080
+xrandr --output DUMMY1 --mode 1920x1080 --right-of DUMMY0
+readonly Layout=$(e2e_screen_layout)
+echo "the configuration at the start: $Layout"
 
 # xdotool command | exit code | what the program writes (an extended regular expression)
 readonly Cases=(
@@ -16,15 +22,17 @@ readonly Cases=(
   "windowkill 1 ^vedaris: the window's connection to the X display [^ ]+ was closed from outside"
 )
 
-screen_restored() {
-  [ "$(e2e_screen_size)" == 1920x1080 ]
+layout_restored() {
+  [ "$(e2e_screen_layout)" == "$Layout" ]
 }
 
 for row in "${Cases[@]}"; do
   read -r command code output <<<"$row"
   echo "== xdotool $command"
   e2e_launch
-  e2e_expect "screen while running" 1600x900 "$(e2e_screen_size)"
+  e2e_expect "the configuration while running" \
+    "screen 3520x1080 | DUMMY0* 1600x900+0+0 normal | DUMMY1 1920x1080+1600+0 normal" \
+    "$(e2e_screen_layout)"
   xdotool "$command" "$E2E_WINDOW"
   e2e_wait_exit
   e2e_expect "exit code after $command" "$code" "$E2E_EXIT"
@@ -34,5 +42,6 @@ for row in "${Cases[@]}"; do
     "$(grep -c . <<<"$said" || true)"
   e2e_expect "what the program wrote matches '$output'" yes \
     "$(grep -Eq "$output" <<<"$said" && echo yes || echo no)"
-  e2e_expect "screen after $command" yes "$(e2e_wait_for screen_restored && echo yes || echo no)"
+  e2e_wait_for layout_restored || true
+  e2e_expect "the configuration after $command" "$Layout" "$(e2e_screen_layout)"
 done

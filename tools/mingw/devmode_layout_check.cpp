@@ -1,18 +1,13 @@
 // Compile-time checks, against the mingw-w64 Windows headers, of the display-mode request that
 // WindowsDisplayMode hands to ChangeDisplaySettingsA: the ANSI record is the platform's
 // published 156 bytes with the fields the program fills at their published offsets and
-// widths, and the values it stores (its size and the width-and-height field mask) are the
-// published ones. A header that laid the record out differently would make the system read the
+// widths, and the request the program builds (displayModeRequest) holds the published values:
+// its size, the width-and-height field mask, the size asked for, and zero everywhere else. A header that laid the record out differently would make the system read the
 // size from the wrong bytes and refuse, or switch to a mode nobody asked for, without a word.
 // Nothing here runs: the file only compiles, or stops the build at the first wrong row.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+// The program's request builder, and with it <windows.h> as the program includes it.
+#include "WindowsDisplayModeRequest.h"
 
 #include <cstddef>
 #include <iterator>
@@ -85,6 +80,20 @@ static_assert(static_cast<decltype(DEVMODEA::dmFields)>(DM_PELSWIDTH | DM_PELSHE
 static_assert(std::is_unsigned_v<decltype(DEVMODEA::dmPelsWidth)>
                   && std::is_unsigned_v<decltype(DEVMODEA::dmPelsHeight)>,
               "the pixel-size fields are not unsigned");
+
+// The request the program builds, evaluated by the compiler: what it stores, not how.
+constexpr DEVMODEA kRequest = displayModeRequest(1600, 900);
+static_assert(kRequest.dmSize == 156, "the request does not carry its size 156");
+static_assert(kRequest.dmFields == 0x180000, "the request does not name width and height only");
+static_assert(kRequest.dmPelsWidth == 1600 && kRequest.dmPelsHeight == 900,
+              "the request does not carry the size asked for");
+static_assert(displayModeRequest(65535, 65535).dmPelsWidth == 65535,
+              "the 16-bit width is not widened with zeros");
+static_assert(kRequest.dmDriverExtra == 0 && kRequest.dmBitsPerPel == 0
+                  && kRequest.dmDisplayFrequency == 0 && kRequest.dmSpecVersion == 0
+                  && kRequest.dmDriverVersion == 0 && kRequest.dmDeviceName[0] == 0
+                  && kRequest.dmFormName[0] == 0 && kRequest.dmLogPixels == 0,
+              "the request names more than the width and the height");
 
 // The ANSI call takes the ANSI record and a 32-bit flags word, whatever UNICODE says.
 static_assert(std::is_same_v<decltype(&ChangeDisplaySettingsA), LONG(WINAPI *)(DEVMODEA *, DWORD)>,

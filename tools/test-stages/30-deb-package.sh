@@ -7,6 +7,10 @@
 # installing and removing the package need it).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# The window's title is Cyrillic, and the program writes its old-style name property (WM_NAME),
+# which xdotool reads, in the locale it runs in: run as a desktop session does, in UTF-8, also
+# when started from a login shell with no locale set.
+export LC_ALL=C.UTF-8
 
 # Seconds to wait for each step that waits: the X server, the window, the exit after Escape.
 patience=${VEDARIS_DEB_PATIENCE:-20}

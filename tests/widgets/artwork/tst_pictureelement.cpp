@@ -81,7 +81,8 @@ void TestPictureElement::initTestCase()
     m_panel->setPalette(palette);
 
     // Creation order is paint order: each one below is drawn over the ones before it.
-    new PictureElement(m_panel.get(), "back", still(solidFrame({0, 0, 25, 20}, 0), -1), 0, 0, true, true);
+    new PictureElement(m_panel.get(), "back", still(solidFrame({0, 0, 25, 20}, 0), -1), 0, 0,
+                       {.transparent = true, .visible = true});
     auto* label = new QLabel(m_panel.get());
     label->setObjectName("label");
     label->setGeometry(10, 0, 10, 10);
@@ -89,16 +90,20 @@ void TestPictureElement::initTestCase()
     QPalette labelPalette = label->palette();
     labelPalette.setColor(QPalette::Window, kLabel);
     label->setPalette(labelPalette);
-    new PictureElement(m_panel.get(), "halfGreen", halves({24, 10}, 1, kTransparent, kTransparent), 5, 5, true, true);
-    new Sprite(m_panel.get(), "sprite", twoFrameSprite(), 30, 0, false);
+    new PictureElement(m_panel.get(), "halfGreen", halves({24, 10}, 1, kTransparent, kTransparent), 5, 5,
+                       {.transparent = true, .visible = true});
+    new Sprite(m_panel.get(), "sprite", twoFrameSprite(), 30, 0, {.animate = false});
     auto* button = new QPushButton(m_panel.get());
     button->setObjectName("button");
     button->setGeometry(40, 0, 10, 10);
     new PictureElement(m_panel.get(), "fullWhite", still(solidFrame({0, 0, 10, 10}, kTransparent), kTransparent), 45, 5,
-                       false, true);
-    new PictureElement(m_panel.get(), "hiddenBlue", still(solidFrame({0, 0, 20, 10}, 2), -1), 0, 10, true, false);
-    new PictureElement(m_panel.get(), "cutGreen", still(solidFrame({0, 0, 10, 5}, 1), -1), -5, 12, true, true);
-    new PictureElement(m_panel.get(), "transparentIgnored", halves({10, 10}, 2, kTransparent, -1), 50, 10, true, true);
+                       {.transparent = false, .visible = true});
+    new PictureElement(m_panel.get(), "hiddenBlue", still(solidFrame({0, 0, 20, 10}, 2), -1), 0, 10,
+                       {.transparent = true, .visible = false});
+    new PictureElement(m_panel.get(), "cutGreen", still(solidFrame({0, 0, 10, 5}, 1), -1), -5, 12,
+                       {.transparent = true, .visible = true});
+    new PictureElement(m_panel.get(), "transparentIgnored", halves({10, 10}, 2, kTransparent, -1), 50, 10,
+                       {.transparent = true, .visible = true});
 }
 
 void TestPictureElement::paintOrder_data()
@@ -164,8 +169,10 @@ void TestPictureElement::geometryAndFlags()
 void TestPictureElement::visibleFlagOfAnUnshownParent()
 {
     QWidget parent;
-    PictureElement shown(&parent, "shown", still(solidFrame({0, 0, 2, 2}, 0), -1), 0, 0, true, true);
-    PictureElement hidden(&parent, "hidden", still(solidFrame({0, 0, 2, 2}, 0), -1), 0, 0, true, false);
+    PictureElement shown(&parent, "shown", still(solidFrame({0, 0, 2, 2}, 0), -1), 0, 0,
+                         {.transparent = true, .visible = true});
+    PictureElement hidden(&parent, "hidden", still(solidFrame({0, 0, 2, 2}, 0), -1), 0, 0,
+                          {.transparent = true, .visible = false});
     QVERIFY(!parent.isVisible());
     QVERIFY(shown.visible());
     QVERIFY(!hidden.visible());
@@ -205,13 +212,13 @@ void TestPictureElement::missingPicture()
 {
     QWidget parent;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Picture Img_none cannot be shown: .*Img_none"));
-    PictureElement element(&parent, "Img_none", 7, 8, true, true);
+    PictureElement element(&parent, "Img_none", 7, 8, {.transparent = true, .visible = true});
     QCOMPARE(element.geometry(), QRect(7, 8, 0, 0));
     QCOMPARE(element.objectName(), QString("Img_none"));
     QVERIFY(element.picture().isNull());
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Sprite Rx_none cannot be shown: .*Rx_none"));
-    Sprite sprite(&parent, "Rx_none", 1, 2, true);
+    Sprite sprite(&parent, "Rx_none", 1, 2, {.animate = true});
     QCOMPARE(sprite.geometry(), QRect(1, 2, 0, 0));
     QCOMPARE(sprite.frameCount(), 0);
     sprite.step();

@@ -89,7 +89,7 @@ void TestSprite::frameZeroAtCreation()
 {
     QFETCH(bool, animate);
     QWidget panel;
-    Sprite sprite(&panel, "walker", threeFrames(), 4, 6, animate);
+    Sprite sprite(&panel, "walker", threeFrames(), 4, 6, {.animate = animate});
     QCOMPARE(sprite.objectName(), QString("walker"));
     QCOMPARE(sprite.frameIndex(), 0);
     QCOMPARE(sprite.frameCount(), 3);
@@ -110,7 +110,7 @@ void TestSprite::framesShown()
     QPalette palette = panel.palette();
     palette.setColor(QPalette::Window, Qt::black);
     panel.setPalette(palette);
-    Sprite sprite(&panel, "bird", threeFrames(), 0, 0, false);
+    Sprite sprite(&panel, "bird", threeFrames(), 0, 0, {.animate = false});
 
     const QColor blue(fixturePalette()[2]), green(fixturePalette()[1]), white(fixturePalette()[3]);
     const QColor black(Qt::black);
@@ -137,7 +137,7 @@ void TestSprite::stepRepaintsAtOnce()
 {
     QWidget window;
     window.resize(40, 40);
-    CountingSprite sprite(&window, "car", threeFrames(100, 100, 100), 5, 5, false);
+    CountingSprite sprite(&window, "car", threeFrames(100, 100, 100), 5, 5, {.animate = false});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(sprite.paints > 0);
@@ -166,7 +166,7 @@ void TestSprite::stepDoesNothing()
         animation.durationsMs.resize(1);
     }
     QWidget panel;
-    Sprite sprite(&panel, "sprite", animation, 0, 0, true);
+    Sprite sprite(&panel, "sprite", animation, 0, 0, {.animate = true});
     sprite.setVisible(!hidden);
     QTest::qWait(200);
     sprite.step();
@@ -181,7 +181,7 @@ void TestSprite::stepDoesNothing()
 void TestSprite::firstStepWithinOneDuration()
 {
     QWidget panel;
-    Sprite sprite(&panel, "walker", threeFrames(25, 25, 25), 0, 0, false);
+    Sprite sprite(&panel, "walker", threeFrames(25, 25, 25), 0, 0, {.animate = false});
     QTest::qWait(300);
     QCOMPARE(sprite.frameIndex(), 0);
     sprite.setAnimate(true);
@@ -193,7 +193,7 @@ void TestSprite::firstStepWithinOneDuration()
 void TestSprite::periodIsTheFrameOnScreen()
 {
     QWidget panel;
-    Sprite sprite(&panel, "sprite", threeFrames(10, 40, 20), 0, 0, true);
+    Sprite sprite(&panel, "sprite", threeFrames(10, 40, 20), 0, 0, {.animate = true});
     const QList<int> durations{100, 400, 200, 100};
     for (qsizetype i = 0; i < durations.size(); ++i) {
         const int frame = sprite.frameIndex();
@@ -207,7 +207,7 @@ void TestSprite::periodIsTheFrameOnScreen()
 void TestSprite::offKeepsTheFrameAndOnGoesOn()
 {
     QWidget panel;
-    Sprite sprite(&panel, "walker", threeFrames(), 0, 0, true);
+    Sprite sprite(&panel, "walker", threeFrames(), 0, 0, {.animate = true});
     QVERIFY(waitForStep(sprite, 0) >= 0);
     QVERIFY(waitForStep(sprite, 1) >= 0);
     sprite.setAnimate(false);
@@ -234,7 +234,7 @@ void TestSprite::offKeepsTheFrameAndOnGoesOn()
 void TestSprite::onWhileOnKeepsThePeriod()
 {
     QWidget panel;
-    Sprite sprite(&panel, "walker", threeFrames(100, 100, 100), 0, 0, false);
+    Sprite sprite(&panel, "walker", threeFrames(100, 100, 100), 0, 0, {.animate = false});
     QElapsedTimer clock;
     sprite.setAnimate(true);
     clock.start();
@@ -249,7 +249,7 @@ void TestSprite::onWhileOnKeepsThePeriod()
 void TestSprite::blockedThreadStepsOnce()
 {
     QWidget panel;
-    Sprite sprite(&panel, "bird", threeFrames(10, 10, 10), 0, 0, true);
+    Sprite sprite(&panel, "bird", threeFrames(10, 10, 10), 0, 0, {.animate = true});
     QVERIFY(waitForStep(sprite, 0) >= 0);
     QCOMPARE(sprite.frameIndex(), 1);
 

@@ -88,8 +88,6 @@ void TestForm::creationState()
     QCOMPARE(form.Timer3->interval(), 10);
     QCOMPARE(form.Timer4->interval(), 20);
     QCOMPARE(form.Timer6->interval(), 60);
-    QVERIFY(form.GB3->doubleBuffered());
-    QVERIFY(!form.GB0->doubleBuffered() && !form.GB1->doubleBuffered() && !form.GB2->doubleBuffered());
 
     // The size is saved before the switch, and the switch asks for 1600 x 900 once.
     QCOMPARE(form.SavedScreenWidth, quint16(1920));
@@ -162,7 +160,6 @@ void TestForm::switcher()
     QCOMPARE(widths(form), expected);
     QCOMPARE(form.Img_str->left(), markerLeft);
     QCOMPARE(form.Img_str->top(), 407);
-    QVERIFY(panelOf(form, to)->doubleBuffered());
     QVERIFY(!Application::instance()->closeRequested());
     QVERIFY(before == snapshot(form));
 }

@@ -86,7 +86,6 @@ inline void clickLater(QObject* button)
 #define VEDARIS_FORM_TEST_MAIN(TestClass)                                                       \
     int main(int argc, char** argv)                                                             \
     {                                                                                           \
-        Application::prepareEnvironment();                                                      \
         Application app(argc, argv);                                                            \
         registerFontSubstitutes();                                                              \
         TestClass test;                                                                         \
