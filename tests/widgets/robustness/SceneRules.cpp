@@ -1,4 +1,4 @@
-// The scenes' rules and the between-handlers checks; see SceneRules.h.
+// The checks between handlers; see SceneRules.h.
 #include "SceneRules.h"
 
 #include "Application.h"
@@ -44,91 +44,12 @@ QString point(QPoint p)
 
 } // namespace
 
-void applyRevealStep(const RevealRule& step, AnnotationState& state)
-{
-    switch (step.action) {
-    case RevealRule::Action::Show:
-        state.visible[size_t(step.annotation)] = true;
-        break;
-    case RevealRule::Action::SetTop:
-        state.place[size_t(step.annotation)].setY(step.value);
-        break;
-    case RevealRule::Action::SetLeft:
-        state.place[size_t(step.annotation)].setX(step.value);
-        break;
-    }
-}
-
-QString describeAnnotations(const AnnotationState& state)
-{
-    QString text;
-    for (size_t i = 0; i < state.visible.size(); ++i)
-        text += (state.visible[i] ? QStringLiteral("V") : QStringLiteral("-")) + point(state.place[i])
-            + QLatin1Char(' ');
-    return text.trimmed();
-}
-
-QPoint DemoRules::walkerFor(int carrierLeft) const
-{
-    const int k = (carrierLeft - carrierHome) / carrierStep;
-    return walkerHome + k * walkerStep;
-}
-
-const std::array<DemoRules, 3>& demoRules()
-{
-    using A = RevealRule::Action;
-    static const std::array<DemoRules, 3> rules{{
-        {"one direction", &TmainForm::Timer1, &TmainForm::SB_pusk1, &TmainForm::SB_sbros1,
-         &TmainForm::Img_kor, &TmainForm::RxGIF1, 30, 3, 753, 267, true, {54, 218}, {4, 0},
-         {&TmainForm::Img_v1s1, &TmainForm::Img_v1s2, &TmainForm::Img_v1s, &TmainForm::Img_form1},
-         {QPoint(30, 104), QPoint(751, 104), QPoint(30, 64), QPoint(1216, 36)},
-         {{A::Show, 0}, {A::Show, 1}, {A::Show, 2}, {A::Show, 3}}},
-        {"opposite directions", &TmainForm::Timer4, &TmainForm::SpeedButton1,
-         &TmainForm::SpeedButton2, &TmainForm::Img_plat, &TmainForm::Rx_robot, 20, 5, 700, 268,
-         false, {420, 205}, {3, 0},
-         {&TmainForm::Img_2s1, &TmainForm::Img_2s2, &TmainForm::Img_2s, &TmainForm::Img_f2},
-         {QPoint(38, 70), QPoint(839, 95), QPoint(38, 105), QPoint(1216, 40)},
-         {{A::Show, 0}, {A::Show, 1}, {A::SetTop, 1, 110}, {A::SetLeft, 1, 486}, {A::Show, 2},
-          {A::Show, 3}}},
-        {"angle", &TmainForm::Timer6, &TmainForm::SpeedButton6, &TmainForm::SpeedButton5,
-         &TmainForm::Img_plot, &TmainForm::Rx_plot, 206, 4, 722, 100, false, {198, 55}, {4, 1},
-         {&TmainForm::Img_3s1, &TmainForm::Img_3s2, &TmainForm::Img_s3, &TmainForm::Img_3f},
-         {QPoint(200, 98), QPoint(683, 110), QPoint(198, 107), QPoint(1216, 40)},
-         {{A::Show, 0}, {A::Show, 1}, {A::Show, 2}, {A::Show, 3}}},
-    }};
-    return rules;
-}
-
 int shownPanel(const TmainForm& form)
 {
     for (size_t i = 0; i < Panels.size(); ++i)
         if ((form.*Panels[i].panel)->width() == ShownWidth)
             return int(i);
     return -1;
-}
-
-AnnotationState annotationState(const TmainForm& form, const DemoRules& rules)
-{
-    AnnotationState state;
-    for (size_t i = 0; i < rules.annotations.size(); ++i) {
-        const PictureElement* element = form.*rules.annotations[i];
-        state.visible[i] = element->visible();
-        state.place[i] = element->pos();
-    }
-    return state;
-}
-
-std::vector<AnnotationState> settledAnnotationStates(const DemoRules& rules)
-{
-    std::vector<AnnotationState> states;
-    for (size_t first = 0; first <= rules.reveal.size(); ++first) {
-        AnnotationState state;
-        state.place = rules.annotationHome;
-        for (size_t i = first; i < rules.reveal.size(); ++i)
-            applyRevealStep(rules.reveal[i], state);
-        states.push_back(state);
-    }
-    return states;
 }
 
 std::vector<QPoint> reachablePlaces(const DemoRules& rules, int annotation)

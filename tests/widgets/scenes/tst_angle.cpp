@@ -1,5 +1,6 @@
-// The angle scene: the worked run of three moves per tick, start only at home, a reset that
-// leaves the run going, resets handled at each pause, and the walker over the revealed arrows.
+// The angle scene's own case: its walker is the last element of its panel, so it stays painted
+// over the arrows the reveal uncovers under it. What the three demonstrations share is in
+// tst_demonstrations.cpp.
 #include "FormFixture.h"
 
 #include "Buttons.h"
@@ -7,131 +8,11 @@
 #include "PictureElement.h"
 #include "Sprite.h"
 
-namespace {
-
-using Visibility = std::array<bool, 4>;
-
-std::array<bool, 4> annotations(const TmainForm& form)
-{
-    return {form.Img_3s1->visible(), form.Img_3s2->visible(), form.Img_s3->visible(),
-            form.Img_3f->visible()};
-}
-
-} // namespace
-
 class TestAngle : public QObject {
     Q_OBJECT
 private slots:
-    void workedRun();
-    void startOnlyAtHome_data();
-    void startOnlyAtHome();
-    void resetWhileMovingKeepsTheRunGoing();
-    void resetDuringReveal_data();
-    void resetDuringReveal();
     void walkerStaysOverTheArrows();
 };
-
-void TestAngle::workedRun()
-{
-    FormFixture f;
-    TmainForm& form = *f.form;
-    form.SpeedButton6->click();
-    QVERIFY(form.Timer6->enabled());
-    QVERIFY(form.Rx_plot->animate());
-    for (int k = 1; k <= 128; ++k) {
-        FormFixture::tick(form.Timer6);
-        QVERIFY(form.Img_plot->left() != 720);
-    }
-    QCOMPARE(form.Img_plot->left(), 718);
-    QVERIFY(form.Timer6->enabled());
-
-    FormFixture::tick(form.Timer6);
-    QCOMPARE(form.Img_plot->left(), 722);
-    QCOMPARE(form.Img_plot->top(), 100);
-    QCOMPARE(form.Rx_plot->pos(), QPoint(714, 184));
-    QVERIFY(!form.Timer6->enabled());
-    QVERIFY(!form.Rx_plot->animate());
-    QCOMPARE(f.pauses, 4);
-    QCOMPARE(annotations(form), (std::array<bool, 4>{true, true, true, true}));
-}
-
-void TestAngle::startOnlyAtHome_data()
-{
-    QTest::addColumn<int>("raftLeft");
-    QTest::addColumn<bool>("starts");
-    QTest::newRow("home") << 206 << true;
-    QTest::newRow("moving") << 210 << false;
-    QTest::newRow("revealed end") << 722 << false;
-}
-
-void TestAngle::startOnlyAtHome()
-{
-    QFETCH(int, raftLeft);
-    QFETCH(bool, starts);
-    FormFixture f;
-    TmainForm& form = *f.form;
-    form.Img_plot->setLeft(raftLeft);
-    form.SpeedButton6->click();
-    QCOMPARE(form.Timer6->enabled(), starts);
-    QCOMPARE(form.Rx_plot->animate(), starts);
-}
-
-void TestAngle::resetWhileMovingKeepsTheRunGoing()
-{
-    FormFixture f;
-    TmainForm& form = *f.form;
-    form.SpeedButton6->click();
-    for (int k = 0; k < 70; ++k)
-        FormFixture::tick(form.Timer6);
-    form.SpeedButton5->click();
-    QCOMPARE(form.Img_plot->pos(), QPoint(206, 100));
-    QCOMPARE(form.Rx_plot->pos(), QPoint(198, 55));
-    QVERIFY(form.Timer6->enabled());
-    QVERIFY(form.Rx_plot->animate());
-    QCOMPARE(FormFixture::runUntilStopped(form.Timer6), 129);
-
-    // Reset in the revealed state: ready again.
-    form.SpeedButton5->click();
-    QCOMPARE(annotations(form), (std::array<bool, 4>{false, false, false, false}));
-    QVERIFY(!form.Timer6->enabled());
-    form.SpeedButton6->click();
-    QVERIFY(form.Timer6->enabled());
-}
-
-void TestAngle::resetDuringReveal_data()
-{
-    QTest::addColumn<int>("handledAtPause"); // 5: clicked during the last pause
-    QTest::addColumn<Visibility>("visibleAfter");
-    QTest::newRow("pause 1") << 1 << Visibility{true, true, true, true};
-    QTest::newRow("pause 2") << 2 << Visibility{false, true, true, true};
-    QTest::newRow("pause 3") << 3 << Visibility{false, false, true, true};
-    QTest::newRow("pause 4") << 4 << Visibility{false, false, false, true};
-    QTest::newRow("after the reveal") << 5 << Visibility{false, false, false, false};
-}
-
-void TestAngle::resetDuringReveal()
-{
-    QFETCH(int, handledAtPause);
-    QFETCH(Visibility, visibleAfter);
-    FormFixture f;
-    TmainForm& form = *f.form;
-    f.duringPause = [&](int pause) {
-        if (pause == handledAtPause - 1)
-            clickLater(form.SpeedButton5);
-    };
-    form.SpeedButton6->click();
-    for (int k = 0; k < 128; ++k)
-        FormFixture::tick(form.Timer6);
-    if (handledAtPause == 1)
-        clickLater(form.SpeedButton5);
-    FormFixture::tick(form.Timer6);
-    Application::instance()->processMessages();
-
-    QCOMPARE(annotations(form), visibleAfter);
-    QCOMPARE(form.Img_plot->left(), 206);
-    QCOMPARE(form.Rx_plot->pos(), QPoint(198, 55));
-    QVERIFY(!form.Timer6->enabled());
-}
 
 void TestAngle::walkerStaysOverTheArrows()
 {
@@ -139,8 +20,8 @@ void TestAngle::walkerStaysOverTheArrows()
     TmainForm& form = *f.form;
     // Last in its panel's paint order: the walker covers whatever is revealed under it.
     QCOMPARE(form.GB2->children().last(), form.Rx_plot);
-    if (form.Rx_plot->frameCount() == 0 || form.Img_s3->picture().isNull())
-        QSKIP("the angle scene's pictures are not embedded");
+    QVERIFY(form.Rx_plot->frameCount() > 0);
+    QVERIFY(!form.Img_s3->picture().isNull());
 
     form.Btn_exp->click();
     form.show();

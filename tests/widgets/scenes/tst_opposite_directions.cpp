@@ -1,6 +1,7 @@
-// The opposite-directions scene: the worked run, a reset that leaves a run going, resets handled
-// at each of the six pauses (where the moving arrow ends up), and a second demonstration whose
-// whole reveal runs nested inside the first one's pause.
+// The opposite-directions scene's own cases: the arrow S2, the one annotation a reveal moves
+// (shown off to the right of S1's head, dropped onto the lower line and slid left under it, and
+// left where a reset found it), and this scene's whole reveal nested inside the one-direction
+// scene's. What the three demonstrations share is in tst_demonstrations.cpp.
 #include "FormFixture.h"
 
 #include "Buttons.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-using Visibility = std::array<bool, 4>;
-
 // S1, S2, S, formula.
 std::array<bool, 4> annotations(const TmainForm& form)
 {
@@ -19,151 +18,107 @@ std::array<bool, 4> annotations(const TmainForm& form)
             form.Img_f2->visible()};
 }
 
+constexpr QPoint ArrowStored{839, 95};
+constexpr QPoint ArrowFinal{486, 110};
+constexpr int ArrowLoweredTop = 110;
+
 } // namespace
 
 class TestOppositeDirections : public QObject {
     Q_OBJECT
 private slots:
-    void workedRun();
-    void startOnlyAtHome_data();
-    void startOnlyAtHome();
-    void resetWhileMovingKeepsTheRunGoing();
-    void resetWhenRevealed();
-    void resetDuringReveal_data();
-    void resetDuringReveal();
+    void movingArrow_data();
+    void movingArrow();
     void twoDemonstrationsAtOnce();
 };
 
-void TestOppositeDirections::workedRun()
+void TestOppositeDirections::movingArrow_data()
 {
+    // Where an interrupted reveal leaves the arrow: a reset handled at that pause hides it and
+    // puts it at its stored place, and the steps after the reset still run (0: no reset, the
+    // program's start; one past the last pause: clicked during the last pause).
+    QTest::addColumn<int>("resetAtPause");
+    QTest::addColumn<bool>("leftShown");
+    QTest::addColumn<QPoint>("leftAt");
+    QTest::newRow("as the program starts") << 0 << false << ArrowStored;
+    QTest::newRow("reset at pause 1") << 1 << true << ArrowFinal;
+    QTest::newRow("reset at pause 2") << 2 << true << ArrowFinal;
+    QTest::newRow("reset at pause 3") << 3 << false << ArrowFinal;
+    QTest::newRow("reset at pause 4") << 4 << false << QPoint(486, 95);
+    QTest::newRow("reset at pause 5") << 5 << false << ArrowStored;
+    QTest::newRow("reset at pause 6") << 6 << false << ArrowStored;
+    QTest::newRow("reset after the reveal") << 7 << false << ArrowStored;
+}
+
+void TestOppositeDirections::movingArrow()
+{
+    QFETCH(int, resetAtPause);
+    QFETCH(bool, leftShown);
+    QFETCH(QPoint, leftAt);
     FormFixture f;
     TmainForm& form = *f.form;
-    form.SpeedButton1->click();
-    QVERIFY(form.Timer4->enabled());
-    QVERIFY(form.Rx_robot->animate());
-    for (int k = 1; k <= 135; ++k)
-        FormFixture::tick(form.Timer4);
-    QCOMPARE(form.Img_plat->left(), 695);
-    QVERIFY(form.Timer4->enabled());
-
-    // Reaching exactly 700 ends the motion.
-    FormFixture::tick(form.Timer4);
-    QCOMPARE(form.Img_plat->left(), 700);
-    QCOMPARE(form.Rx_robot->left(), 828);
-    QCOMPARE(form.Img_plat->top(), 268);
-    QCOMPARE(form.Rx_robot->top(), 205);
-    QVERIFY(!form.Timer4->enabled());
-    QVERIFY(!form.Rx_robot->animate());
-    QCOMPARE(f.pauses, 6);
-    QCOMPARE(annotations(form), (std::array<bool, 4>{true, true, true, true}));
-    QCOMPARE(form.Img_2s2->pos(), QPoint(486, 110));
-}
-
-void TestOppositeDirections::startOnlyAtHome_data()
-{
-    QTest::addColumn<int>("platformLeft");
-    QTest::addColumn<bool>("starts");
-    QTest::newRow("home") << 20 << true;
-    QTest::newRow("moving") << 25 << false;
-    QTest::newRow("revealed end") << 700 << false;
-}
-
-void TestOppositeDirections::startOnlyAtHome()
-{
-    QFETCH(int, platformLeft);
-    QFETCH(bool, starts);
-    FormFixture f;
-    TmainForm& form = *f.form;
-    form.Img_plat->setLeft(platformLeft);
-    form.SpeedButton1->click();
-    QCOMPARE(form.Timer4->enabled(), starts);
-    QCOMPARE(form.Rx_robot->animate(), starts);
-}
-
-void TestOppositeDirections::resetWhileMovingKeepsTheRunGoing()
-{
-    FormFixture f;
-    TmainForm& form = *f.form;
-    form.SpeedButton1->click();
-    for (int k = 0; k < 50; ++k)
-        FormFixture::tick(form.Timer4);
-    form.SpeedButton2->click();
-    QCOMPARE(form.Img_plat->left(), 20);
-    QCOMPARE(form.Rx_robot->left(), 420);
-    QVERIFY(form.Timer4->enabled());
-    QVERIFY(form.Rx_robot->animate());
-    // A start before the next tick changes nothing; the run ends 136 ticks after the reset.
-    const int left = form.Timer4->remainingTimeMs();
-    form.SpeedButton1->click();
-    QVERIFY(form.Timer4->remainingTimeMs() <= left);
-    QCOMPARE(FormFixture::runUntilStopped(form.Timer4), 136);
-    QCOMPARE(form.Img_plat->left(), 700);
-}
-
-void TestOppositeDirections::resetWhenRevealed()
-{
-    FormFixture f;
-    TmainForm& form = *f.form;
-    form.SpeedButton1->click();
-    FormFixture::runUntilStopped(form.Timer4);
-    form.SpeedButton2->click();
-    QCOMPARE(form.Img_plat->left(), 20);
-    QCOMPARE(form.Rx_robot->left(), 420);
-    QCOMPARE(annotations(form), (std::array<bool, 4>{false, false, false, false}));
-    QCOMPARE(form.Img_2s2->pos(), QPoint(839, 95));
-    QVERIFY(!form.Timer4->enabled());
-    QVERIFY(!form.Rx_robot->animate());
-    form.SpeedButton1->click();
-    QVERIFY(form.Timer4->enabled());
-}
-
-void TestOppositeDirections::resetDuringReveal_data()
-{
-    QTest::addColumn<int>("handledAtPause"); // 7: clicked during the last pause
-    QTest::addColumn<Visibility>("visibleAfter");
-    QTest::addColumn<QPoint>("movingArrowAfter");
-    QTest::newRow("pause 1") << 1 << Visibility{true, true, true, true} << QPoint(486, 110);
-    QTest::newRow("pause 2") << 2 << Visibility{false, true, true, true} << QPoint(486, 110);
-    QTest::newRow("pause 3") << 3 << Visibility{false, false, true, true} << QPoint(486, 110);
-    QTest::newRow("pause 4") << 4 << Visibility{false, false, true, true} << QPoint(486, 95);
-    QTest::newRow("pause 5") << 5 << Visibility{false, false, true, true} << QPoint(839, 95);
-    QTest::newRow("pause 6") << 6 << Visibility{false, false, false, true} << QPoint(839, 95);
-    QTest::newRow("after the reveal") << 7 << Visibility{false, false, false, false} << QPoint(839, 95);
-}
-
-void TestOppositeDirections::resetDuringReveal()
-{
-    QFETCH(int, handledAtPause);
-    QFETCH(Visibility, visibleAfter);
-    QFETCH(QPoint, movingArrowAfter);
-
-    FormFixture f;
-    TmainForm& form = *f.form;
-    f.duringPause = [&](int pause) {
-        if (pause == handledAtPause - 1)
+    PictureElement* arrow = form.Img_2s2;
+    if (resetAtPause > 0) {
+        f.duringPause = [&](int pause) {
+            if (pause == resetAtPause - 1)
+                clickLater(form.SpeedButton2);
+        };
+        form.SpeedButton1->click();
+        for (int k = 0; k < 135; ++k)
+            FormFixture::tick(form.Timer4);
+        if (resetAtPause == 1)
             clickLater(form.SpeedButton2);
+        FormFixture::tick(form.Timer4);
+        Application::instance()->processMessages();
+        QCOMPARE(form.Img_plat->left(), 20);
+    }
+    QCOMPARE(arrow->visible(), leftShown);
+    QCOMPARE(arrow->pos(), leftAt);
+
+    // The next reveal, watched before each step: the arrow is shown where it was left once S1
+    // is up, then lowered to the line of S, then slid left to its final place.
+    struct Seen {
+        bool shown;
+        QPoint at;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto describe = [](const std::vector<Seen>& list) {
+        QStringList text;
+        for (const Seen& s : list)
+            text << QStringLiteral("%1(%2, %3)")
+                        .arg(s.shown ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                        .arg(s.at.x())
+                        .arg(s.at.y());
+        return text.join(QStringLiteral(", "));
+    };
+    std::vector<Seen> seen;
+    bool s1Shown = true;
+    f.duringPause = [&](int) {
+        if (!seen.empty())
+            s1Shown = s1Shown && form.Img_2s1->visible();
+        seen.push_back({arrow->visible(), arrow->pos()});
     };
     form.SpeedButton1->click();
-    for (int k = 0; k < 135; ++k)
-        FormFixture::tick(form.Timer4);
-    if (handledAtPause == 1)
-        clickLater(form.SpeedButton2);
-    FormFixture::tick(form.Timer4);
-    Application::instance()->processMessages();
-
-    QCOMPARE(annotations(form), visibleAfter);
-    QCOMPARE(form.Img_2s2->pos(), movingArrowAfter);
-    QCOMPARE(form.Img_plat->left(), 20);
-    QCOMPARE(form.Rx_robot->left(), 420);
-
-    // A later reveal shows the arrow from wherever it was left and ends in its final place.
-    f.duringPause = nullptr;
-    form.SpeedButton1->click();
     QCOMPARE(FormFixture::runUntilStopped(form.Timer4), 136);
-    QCOMPARE(annotations(form), (std::array<bool, 4>{true, true, true, true}));
-    QCOMPARE(form.Img_2s2->pos(), QPoint(486, 110));
+    f.duringPause = nullptr;
+    seen.push_back({arrow->visible(), arrow->pos()});
+
+    const std::vector<Seen> expected{
+        {leftShown, leftAt},                        // before S1
+        {leftShown, leftAt},                        // S1 shown
+        {true, leftAt},                             // S2 shown where it was
+        {true, QPoint(leftAt.x(), ArrowLoweredTop)}, // lowered
+        {true, ArrowFinal},                         // slid under S1
+        {true, ArrowFinal},                         // S shown
+        {true, ArrowFinal},                         // the formula shown
+    };
+    QVERIFY2(seen == expected,
+             qPrintable(QStringLiteral("seen %1, expected %2").arg(describe(seen), describe(expected))));
+    QVERIFY(s1Shown);
+
     form.SpeedButton2->click();
-    QCOMPARE(form.Img_2s2->pos(), QPoint(839, 95));
+    QVERIFY(!arrow->visible());
+    QCOMPARE(arrow->pos(), ArrowStored);
 }
 
 void TestOppositeDirections::twoDemonstrationsAtOnce()
