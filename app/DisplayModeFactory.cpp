@@ -2,7 +2,7 @@
 // a run on the offscreen platform (the widget tests) never touches the real screen, even on a
 // desktop that could switch it. Under XWayland the outputs belong to the Wayland compositor, so
 // the program leaves them alone there too.
-#include "DisplayMode.h"
+#include "DisplayModeFactory.h"
 
 #include "NullDisplayMode.h"
 

@@ -7,7 +7,7 @@
 // there; a second start brings the running window to the front and ends with exit code 0.
 #include "Application.h"
 #include "DisplayChoice.h"
-#include "DisplayMode.h"
+#include "DisplayModeFactory.h"
 #include "Fonts.h"
 #include "ProcessSettings.h"
 #include "ScreenGuardian.h"

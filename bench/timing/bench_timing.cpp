@@ -21,7 +21,7 @@
 // as it would without the program's process settings: the comparison behind that setting.
 #include "Application.h"
 #include "Buttons.h"
-#include "DisplayMode.h"
+#include "DisplayModeFactory.h"
 #include "Fonts.h"
 #include "Panel.h"
 #include "PictureElement.h"

@@ -1,7 +1,7 @@
-// The screen-mode switch: the program asks for 1600 x 900 at start and for the saved size at the
-// end. Each platform has one implementation; where the platform cannot switch (offscreen tests,
-// Wayland, XWayland) a do-nothing one stands in. Refusals are silent by design: the program runs
-// at whatever size the screen keeps.
+// The screen-mode switch as the window uses it: the program asks for 1600 x 900 at start and for
+// the saved size at the end. Each platform has one implementation beside the program's entry
+// (app/); where the platform cannot switch (offscreen tests, Wayland, XWayland) a do-nothing one
+// stands in. Refusals are silent by design: the program runs at whatever size the screen keeps.
 //
 // The contract behind the two calls: the window saves currentSize() (the primary output's size)
 // and asks setMode(1600, 900) at creation, and asks setMode() with the saved size when it is
@@ -14,8 +14,6 @@
 #pragma once
 
 #include <QtGlobal>
-
-#include <memory>
 
 struct ScreenSize {
     quint16 width = 0;
@@ -46,7 +44,3 @@ public:
     // and refresh rate to the system. Reports nothing; a refusal changes nothing.
     virtual void setMode(quint16 width, quint16 height) = 0;
 };
-
-// The implementation for the platform the application runs on (decided from the Qt platform
-// plugin in use). Needs a QGuiApplication.
-std::unique_ptr<DisplayMode> createDisplayMode();
