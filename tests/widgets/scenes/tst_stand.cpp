@@ -94,8 +94,8 @@ void TestStand::spritesAnimateFromCreation()
 {
     FormFixture f;
     TmainForm& form = *f.form;
-    if (form.Rx_a->frameCount() != 6 || form.Rx_pt->frameCount() != 10)
-        QSKIP("the stand's sprites are not embedded");
+    QCOMPARE(form.Rx_a->frameCount(), 6);
+    QCOMPARE(form.Rx_pt->frameCount(), 10);
     QCOMPARE(form.Rx_a->frameIndex(), 0);
     QCOMPARE(form.Rx_pt->frameIndex(), 0);
     QVERIFY(form.Rx_a->animate() && form.Rx_pt->animate());
@@ -120,8 +120,7 @@ void TestStand::stepDueDuringAPauseIsMadeOnce()
 {
     FormFixture f;
     TmainForm& form = *f.form;
-    if (form.Rx_pt->frameCount() != 10)
-        QSKIP("the bird is not embedded");
+    QCOMPARE(form.Rx_pt->frameCount(), 10);
     QVERIFY(QTest::qWaitFor([&] { return form.Rx_pt->frameIndex() == 2; }, 2000));
     // Several frame durations pass with the thread blocked, as in a reveal's pause.
     QThread::msleep(450);
