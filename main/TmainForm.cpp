@@ -27,8 +27,10 @@ QFont captionFont(const char* family)
 } // namespace
 
 TmainForm::TmainForm(const FormEnvironment& environment)
+    // A normal window, not a tool window: task bars list only normal ones, and a minimised
+    // window without a task-bar entry could not be brought back. Stays on top, close box alone.
     : QWidget(nullptr,
-              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+              Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_environment(environment)
 {

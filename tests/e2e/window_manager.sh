@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The window under a real window manager (openbox): the outer size of 1600 x 500 includes the
-# frame, the window is a tool window that stays on top, and both Escape and the window
+# frame, the window is a normal window that stays on top, and both Escape and the window
 # manager's close command (Alt+F4) end the program with the screen restored.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib.sh
@@ -25,8 +25,7 @@ for ending in Escape alt+F4; do
   e2e_expect "outer geometry with the frame (x y size)" "0 200 1600x500" "$(e2e_outer_geometry)"
   e2e_expect "the window has a frame" yes \
     "$([ "$(e2e_outer_window)" != "$E2E_WINDOW" ] && echo yes || echo no)"
-  e2e_expect "window type includes UTILITY" yes \
-    "$(has_atom _NET_WM_WINDOW_TYPE _NET_WM_WINDOW_TYPE_UTILITY)"
+  e2e_expect "window type" _NET_WM_WINDOW_TYPE_NORMAL "$(atoms _NET_WM_WINDOW_TYPE | paste -sd ' ')"
   e2e_expect "window state includes ABOVE" yes "$(has_atom _NET_WM_STATE _NET_WM_STATE_ABOVE)"
   e2e_key "$ending"
   e2e_wait_exit

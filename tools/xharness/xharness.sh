@@ -5,12 +5,19 @@
 #   xharness_start dummy              Xorg, dummy driver, 1920x1080 with 1600x900 and 1280x1024
 #   xharness_start dummy-no-1600x900  the same without the 1600x900 mode
 #   xharness_start no-randr           Xvfb at 1920x1080 without the RandR extension
-#   xharness_start_wm                 openbox on the running server
-#   xharness_stop                     ends the window manager and the server, removes the files
+#   xharness_start_wm [openbox|icewm] a window manager on the running server (openbox unless
+#                                     told; icewm draws a task bar of its own)
+#   xharness_start_weston [WxH]       a Wayland session instead: weston's headless compositor at
+#                                     WxH (1920x1080 unless told) with XWayland on a display of
+#                                     its own, whose one output is XWAYLAND0
+#   xharness_stop                     ends the window manager and the server (or weston and its
+#                                     XWayland), removes the files
 #
-# xharness_start sets XHARNESS_DISPLAY (":53"), XHARNESS_DIR (the server's files: config, log)
-# and XHARNESS_SERVER_PID. Unless XHARNESS_WATCH=none, a watchdog ends the server when the
-# sourcing shell dies without calling xharness_stop (a test killed on its timeout).
+# xharness_start and xharness_start_weston set XHARNESS_DISPLAY (":53"), XHARNESS_DIR (the
+# server's files: config, log) and XHARNESS_SERVER_PID; xharness_start_weston also sets
+# XHARNESS_WAYLAND_DISPLAY and XHARNESS_RUNTIME_DIR, the session's WAYLAND_DISPLAY and
+# XDG_RUNTIME_DIR. Unless XHARNESS_WATCH=none, a watchdog ends the server when the sourcing
+# shell dies without calling xharness_stop (a test killed on its timeout).
 
 XHARNESS_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 XHARNESS_FIRST_DISPLAY=${XHARNESS_FIRST_DISPLAY:-50}
@@ -19,6 +26,8 @@ XHARNESS_DIR=""
 XHARNESS_SERVER_PID=""
 XHARNESS_WM_PID=""
 XHARNESS_WATCHDOG_PID=""
+XHARNESS_WAYLAND_DISPLAY=""
+XHARNESS_RUNTIME_DIR=""
 
 # Mode lines for every size a server variant can offer: common timings with the pixel clock
 # chosen for 57.1 Hz, the one refresh rate the configured monitor accepts.
@@ -150,15 +159,26 @@ xharness_watch() {
   XHARNESS_WATCHDOG_PID=$!
 }
 
-# Starts openbox on the harness's server and waits until it manages the screen.
+# Starts a window manager on the harness's server and waits until it manages the screen.
 xharness_start_wm() {
+  local wm=${1:-openbox}
+  local -a command
+  case "$wm" in
+    openbox) command=(openbox --sm-disable) ;;
+    icewm) command=(icewm) ;;
+    *)
+      xharness_log "unknown window manager '$wm'"
+      return 2
+      ;;
+  esac
   if [ -z "$XHARNESS_DISPLAY" ]; then
     xharness_log "no server running"
     return 1
   fi
+  # A home of its own: no user's settings, and nothing the window manager writes stays behind.
   mkdir -p "$XHARNESS_DIR/home" "$XHARNESS_DIR/xdg"
   HOME="$XHARNESS_DIR/home" XDG_CONFIG_HOME="$XHARNESS_DIR/xdg" DISPLAY="$XHARNESS_DISPLAY" \
-    openbox --sm-disable </dev/null >"$XHARNESS_DIR/openbox.out" 2>&1 &
+    "${command[@]}" </dev/null >"$XHARNESS_DIR/$wm.out" 2>&1 &
   XHARNESS_WM_PID=$!
   echo "$XHARNESS_WM_PID" >"$XHARNESS_DIR/wm.pid"
   local i
@@ -170,8 +190,57 @@ xharness_start_wm() {
     kill -0 "$XHARNESS_WM_PID" 2>/dev/null || break
     sleep 0.05
   done
-  xharness_log "openbox did not start:"
-  cat "$XHARNESS_DIR/openbox.out" >&2 || true
+  xharness_log "$wm did not start:"
+  cat "$XHARNESS_DIR/$wm.out" >&2 || true
+  return 1
+}
+
+# Starts weston's headless compositor with XWayland and waits until XWayland accepts clients.
+# weston takes the first free X display number and says which in its log; XWayland itself
+# starts with the first client, so the wait is a client that connects.
+xharness_start_weston() {
+  local size=${1:-1920x1080}
+  if ! [[ $size =~ ^([0-9]+)x([0-9]+)$ ]]; then
+    xharness_log "not a size: '$size'"
+    return 2
+  fi
+  XHARNESS_DIR=$(mktemp -d -t vedaris-wl.XXXXXX)
+  XHARNESS_RUNTIME_DIR="$XHARNESS_DIR/runtime"
+  XHARNESS_WAYLAND_DISPLAY=wayland-vedaris
+  mkdir -m 700 "$XHARNESS_RUNTIME_DIR"
+  mkdir -p "$XHARNESS_DIR/home"
+  # No idle time: a session left open by hand is not blanked and locked after five minutes.
+  HOME="$XHARNESS_DIR/home" XDG_CONFIG_HOME="$XHARNESS_DIR/home" \
+    XDG_RUNTIME_DIR="$XHARNESS_RUNTIME_DIR" env -u WAYLAND_DISPLAY -u DISPLAY \
+    weston --backend=headless-backend.so --xwayland --no-config --idle-time=0 \
+    --socket="$XHARNESS_WAYLAND_DISPLAY" --width="${BASH_REMATCH[1]}" \
+    --height="${BASH_REMATCH[2]}" --log="$XHARNESS_DIR/weston.log" \
+    </dev/null >"$XHARNESS_DIR/server.out" 2>&1 &
+  XHARNESS_SERVER_PID=$!
+  echo "$XHARNESS_SERVER_PID" >"$XHARNESS_DIR/server.pid"
+  if [ "${XHARNESS_WATCH:-}" != none ]; then
+    xharness_watch "$$" "$XHARNESS_SERVER_PID" "$XHARNESS_DIR"
+  fi
+  local i display=""
+  for ((i = 0; i < 300; i++)); do
+    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' \
+      "$XHARNESS_DIR/weston.log" 2>/dev/null | head -n 1) || true
+    [ -z "$display" ] || break
+    kill -0 "$XHARNESS_SERVER_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  local deadline=$((SECONDS + 30))
+  while [ -n "$display" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    if timeout 10 xdpyinfo -display "$display" >/dev/null 2>&1; then
+      XHARNESS_DISPLAY=$display
+      return 0
+    fi
+    kill -0 "$XHARNESS_SERVER_PID" 2>/dev/null || break
+    sleep 0.25
+  done
+  xharness_log "weston with XWayland did not come up:"
+  tail -n 30 "$XHARNESS_DIR/weston.log" "$XHARNESS_DIR/server.out" >&2 2>/dev/null || true
+  xharness_stop
   return 1
 }
 
@@ -204,4 +273,6 @@ xharness_stop() {
     XHARNESS_DIR=""
   fi
   XHARNESS_DISPLAY=""
+  XHARNESS_WAYLAND_DISPLAY=""
+  XHARNESS_RUNTIME_DIR=""
 }

@@ -97,7 +97,8 @@ void TestForm::creationState()
 
     QCOMPARE(form.windowTitle(), QStringLiteral("Ведарис"));
     QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QCOMPARE(form.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    // A normal window: task bars leave out tool windows.
+    QCOMPARE(form.windowFlags() & Qt::WindowType_Mask, Qt::Window);
     QVERIFY(!form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
