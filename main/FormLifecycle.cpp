@@ -18,7 +18,7 @@
 
 void TmainForm::FormCreate(QObject*)
 {
-    m_placement->setOuterSize(WindowLayout::OuterSize);
+    m_placement->setOuterSize(WindowLayout::OuterSize, WindowLayout::StoredClientSize);
     GB0->setWidth(WindowLayout::HiddenPanelWidth);
     GB1->setWidth(WindowLayout::HiddenPanelWidth);
     GB2->setWidth(WindowLayout::HiddenPanelWidth);

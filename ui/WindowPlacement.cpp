@@ -13,12 +13,13 @@ std::optional<QSize> frameExtra(const QRect& frame, const QRect& client)
     return extra;
 }
 
-std::optional<QSize> clientSizeFor(const QSize& outer, const QRect& frame, const QRect& client)
+std::optional<QSize> clientSizeFor(const QSize& outer, const QSize& smallestClient,
+                                   const QRect& frame, const QRect& client)
 {
     const std::optional<QSize> extra = frameExtra(frame, client);
     if (!extra)
         return std::nullopt;
-    return outer - *extra;
+    return (outer - *extra).expandedTo(smallestClient);
 }
 
 } // namespace FrameArithmetic
@@ -38,9 +39,10 @@ WindowPlacement::WindowPlacement(QWidget* window)
     connect(&m_settleTimer, &QTimer::timeout, this, &WindowPlacement::settle);
 }
 
-void WindowPlacement::setOuterSize(const QSize& size)
+void WindowPlacement::setOuterSize(const QSize& size, const QSize& smallestClient)
 {
     m_outerSize = size;
+    m_smallestClient = smallestClient;
     applySize();
 }
 
@@ -67,20 +69,26 @@ void WindowPlacement::settle()
         m_window->move(m_frameTopLeft);
     const QRect frame = m_window->frameGeometry();
     const std::optional<QSize> extra = FrameArithmetic::frameExtra(frame, m_window->geometry());
+    const std::optional<QSize> wanted = wantedClientSize();
     const bool settled = extra && !extra->isNull() && frame.topLeft() == m_frameTopLeft
-        && (m_outerSize.isEmpty() || frame.size() == m_outerSize);
+        && (m_outerSize.isEmpty() || (wanted && m_window->size() == *wanted));
     // Without a window manager there is no frame to wait for; give one that is slow to frame the
     // window the whole settling time.
     if (settled || --m_checksLeft <= 0)
         m_settleTimer.stop();
 }
 
+std::optional<QSize> WindowPlacement::wantedClientSize() const
+{
+    return FrameArithmetic::clientSizeFor(m_outerSize, m_smallestClient, m_window->frameGeometry(),
+                                          m_window->geometry());
+}
+
 void WindowPlacement::applySize()
 {
     if (m_outerSize.isEmpty())
         return;
-    const std::optional<QSize> wanted
-        = FrameArithmetic::clientSizeFor(m_outerSize, m_window->frameGeometry(), m_window->geometry());
+    const std::optional<QSize> wanted = wantedClientSize();
     if (wanted && !wanted->isEmpty() && m_window->size() != *wanted)
         m_window->setFixedSize(*wanted);
 }

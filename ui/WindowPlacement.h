@@ -2,9 +2,9 @@
 //
 // The frame is only known once the window manager has taken the window, some time after it was
 // shown, and it may arrive without any move or resize of the client. So after the first show the
-// placement checks for a while (until the frame has the wanted size and top-left corner, or two
-// seconds) and shrinks the client and moves the window until the frame, title bar included, is
-// where and as large as wanted. After that it keeps only the size, whenever the frame changes;
+// placement checks for a while (until the client has its size and the frame its top-left corner,
+// or two seconds) and shrinks the client and moves the window until the frame, title bar
+// included, is where and as large as wanted. After that it keeps only the size, whenever the frame changes;
 // the place is left to the user.
 #pragma once
 
@@ -25,8 +25,13 @@ namespace FrameArithmetic {
 // its client is such a frame, not a frame of negative thickness.
 std::optional<QSize> frameExtra(const QRect& frame, const QRect& client);
 
-// The client size that gives the wanted outer size, or nothing while the frame is not known.
-std::optional<QSize> clientSizeFor(const QSize& outer, const QRect& frame, const QRect& client);
+// The client size that gives the wanted outer size, but never smaller than the smallest client
+// the window's controls fit in; nothing while the frame is not known. Some window managers
+// (weston's, for XWayland) draw an invisible shadow around their frame and tell no frame
+// extents, so the frame seen from X is far thicker than the window was laid out for: taking all
+// of it out of the client would cut off the row of buttons.
+std::optional<QSize> clientSizeFor(const QSize& outer, const QSize& smallestClient,
+                                   const QRect& frame, const QRect& client);
 
 } // namespace FrameArithmetic
 
@@ -35,7 +40,8 @@ class WindowPlacement : public QObject {
 public:
     explicit WindowPlacement(QWidget* window);
 
-    void setOuterSize(const QSize& size);
+    // The outer size to keep, and the smallest client area the window's controls fit in.
+    void setOuterSize(const QSize& size, const QSize& smallestClient);
     QSize outerSize() const { return m_outerSize; }
 
     // Places the frame's top-left corner once, when the window is first shown.
@@ -49,7 +55,10 @@ private:
     void applySize();
 
     QWidget* m_window;
+    std::optional<QSize> wantedClientSize() const;
+
     QSize m_outerSize;
+    QSize m_smallestClient;
     QPoint m_frameTopLeft;
     int m_checksLeft = 0;
     QTimer m_settleTimer;
