@@ -16,7 +16,8 @@ echo '* { background: #ff0000; color: #00ff00; font-size: 40px; }' >"$style"
 # The panel's caption along the top and the row of buttons, as a checksum of their pixels (the
 # stand's bird and car move, so only still parts of the window are compared).
 still_parts() {
-  { e2e_grab 0 0 1600 24 && e2e_grab 0 400 1600 62; } | md5sum | cut -d' ' -f1
+  { e2e_grab 0 "$PanelTop" "$ReadWidth" 24 &&
+    e2e_grab 0 "$PanelHeight" "$ReadWidth" $((ReadHeight - PanelHeight)); } | md5sum | cut -d' ' -f1
 }
 
 echo "== no options: the picture to compare with"
@@ -40,7 +41,8 @@ for options in "${OptionCases[@]}"; do
   echo "== vedaris $options"
   read -r -a words <<<"$options"
   e2e_launch "${words[@]}"
-  e2e_expect "window outer geometry (x y size)" "0 200 1600x500" "$(e2e_outer_geometry)"
+  e2e_expect "window outer geometry (x y size)" "$OuterGeometryOnScreenMode" \
+    "$(e2e_outer_geometry)"
   e2e_expect "caption and buttons look as without options" "$expected" "$(still_parts)"
   e2e_key Escape
   e2e_wait_exit

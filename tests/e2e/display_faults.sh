@@ -14,10 +14,6 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-# The one-direction scene in window coordinates (its panel stands at window x 8): the scene
-# button, "старт", and its annotations in the order of its reveal (picture@left,top).
-readonly SceneButton="194 419" StartButton="71 365"
-readonly Annotations=("S1=Img_v1s1@38,104" "S2=Img_v1s2@759,104" "S=Img_v1s@38,64" "F=Img_form1@1224,36")
 # The reveal shows an annotation every 500 ms; from S1 to the last one it takes 1.5 s.
 readonly RevealAfterFirstMs=1500
 # A screen colour counts as the picture's when no channel differs by more than this; a probe
@@ -41,19 +37,20 @@ now_ms() {
   echo $((t / 1000))
 }
 
-# The probe table: "feature x,y RRGGBB" lines in window coordinates, for the annotations that lie
-# on the screen, each probe a pixel of the picture that differs from the screen there now.
+# The probe table: "feature x,y RRGGBB" lines in window coordinates, for the one-direction
+# scene's annotations that lie on the screen, each probe a pixel of the picture that differs
+# from the screen there now.
 PROBES=""
 build_probes() {
   local screen_width=$1 entry name picture at left top width file candidates before
   PROBES=""
-  for entry in "${Annotations[@]}"; do
+  for entry in $OneDirectionAnnotations; do
     name=${entry%%=*}
     picture=${entry#*=}
     picture=${picture%@*}
     at=${entry#*@}
-    left=${at%,*}
-    top=${at#*,}
+    left=$((PanelLeft + ${at%,*}))
+    top=$((PanelTop + ${at#*,}))
     width=$(identify -format '%w' "$IMAGES/$picture.gif[0]")
     # Only what the screen can show: with a screen narrower than the window, the right part of
     # the window is beyond its edge.
@@ -111,7 +108,7 @@ marker_at() {
   local file colours points
   e2e_picture_pixels Img_str
   file=$E2E_PIXELS
-  mapfile -t points < <(awk -v l="$1" '{ print $1 + l "," $2 + 407 }' "$file")
+  mapfile -t points < <(awk -v l="$1" -v t="$ButtonTop" '{ print $1 + l "," $2 + t }' "$file")
   colours=$(e2e_grab_points "${points[@]}") || return 1
   awk -v tol="$Tolerance" -v seen="$colours" "$E2E_AWK_COLOURS"'
     BEGIN { split(seen, colour, " ") }
@@ -121,10 +118,9 @@ marker_at() {
 
 # Shows the one-direction scene and waits until its marker is painted.
 show_scene() {
-  local bx by
-  read -r bx by <<<"$SceneButton"
-  e2e_click "$bx" "$by"
-  e2e_wait_for marker_at 8 || e2e_abort "the marker did not appear beside the one-direction button"
+  e2e_click_middle "$OneDirectionButton"
+  e2e_wait_for marker_at "$MarkerOneDirection" ||
+    e2e_abort "the marker did not appear beside the one-direction button"
 }
 
 # The reveal, watched until the program has gone: "<ms> <state>" lines, the ms counted from
@@ -176,8 +172,8 @@ for row in "${Cases[@]}"; do
   echo "== screen switched to $meanwhile meanwhile, $ending ($moment)"
   xrandr -s 1920x1080
   e2e_launch
-  e2e_expect "screen while running" 1600x900 "$(e2e_screen_size)"
-  screen_width=1600
+  e2e_expect "screen while running" "$ScreenMode" "$(e2e_screen_size)"
+  screen_width=${ScreenMode%x*}
   if [ "$meanwhile" != - ]; then
     xrandr -s "$meanwhile"
     e2e_expect "screen after the user's switch" "$meanwhile" "$(e2e_screen_size)"
@@ -194,8 +190,7 @@ for row in "${Cases[@]}"; do
     reveal)
       show_scene
       build_probes "$screen_width"
-      read -r sx sy <<<"$StartButton"
-      e2e_click "$sx" "$sy"
+      e2e_click_middle "$StartButton"
       ;;
   esac
 

@@ -31,21 +31,18 @@ readonly Tolerance=8
 # few runs have begun by then.
 readonly MemoryBaselineAt=5
 
-# Window rectangles (left right top bottom) of the window's buttons, and of "старт" and "сброс"
-# of whichever scene panel is shown (panel x + 8 = window x). Clicks keep 2 pixels inside.
+# The rectangles clicked: the window's buttons, and "старт" and "сброс" of whichever scene
+# panel is shown. Clicks keep 2 pixels inside.
 declare -A Button=(
-  [Btn_v_odnom]="34 353 407 431"
-  [Btn_protiv]="404 723 407 431"
-  [Btn_exp]="774 1093 407 431"
-  [Btn_close]="1468 1587 407 431"
-  [start]="34 108 353 377"
-  [reset]="128 202 353 377"
+  [Btn_v_odnom]=$OneDirectionButton
+  [Btn_protiv]=$OppositeDirectionsButton
+  [Btn_exp]=$AngleButton
+  [Btn_close]=$ExitButton
+  [start]=$StartButton
+  [reset]=$ResetButton
 )
-# The panel each scene button shows, and the Left of the marker beside it.
+# The panel each scene button shows.
 declare -A PanelOf=([Btn_v_odnom]=GB0 [Btn_protiv]=GB1 [Btn_exp]=GB2)
-# Each panel's background picture and where it stands in the window.
-declare -A Background=([GB0]="Image6.jpg 16 40" [GB1]="Image9.gif 16 40" [GB2]="Image14.jpg 16 40"
-  [GB3]="Image8.jpg 16 52")
 readonly Panels=(GB0 GB1 GB2 GB3)
 
 # The points where the panel backgrounds are compared: two rows above everything that moves or
@@ -73,9 +70,9 @@ build_background_probes() {
   local panel picture left top all=""
   mapfile -t points < <(probe_points)
   for panel in "${Panels[@]}"; do
-    read -r picture left top <<<"${Background[$panel]}"
-    all+=$("$IM_CONVERT" "$IMAGES/${picture}[0]" -depth 8 txt:- | awk -v p="$panel" -v l="$left" \
-      -v t="$top" -v want="${points[*]}" '
+    read -r picture left top <<<"${PanelBackground[$panel]}"
+    all+=$("$IM_CONVERT" "$IMAGES/${picture}[0]" -depth 8 txt:- | awk -v p="$panel" \
+      -v l=$((PanelLeft + left)) -v t=$((PanelTop + top)) -v want="${points[*]}" '
       BEGIN { n = split(want, w, " "); for (i = 1; i <= n; i++) needed[w[i]] = 1 }
       NR > 1 { split($1, c, /[,:]/); key = (c[1] + l) "," (c[2] + t); if (key in needed) print p, key, substr($3, 2, 6) }')$'\n'
   done
@@ -109,19 +106,21 @@ shown_panel() {
     }' <<<"$PROBES"
 }
 
-# Where the marker stands: the Lefts among 8, 378 and 748 that show its whole picture, or "none".
+# Where the marker stands: the Lefts among its places that show its whole picture, or "none".
 marker_places() {
   local file colours left
   e2e_picture_pixels Img_str
   file=$E2E_PIXELS
-  mapfile -t points < <(for left in 8 378 748; do awk -v l="$left" '{ print $1 + l "," $2 + 407 }' "$file"; done)
+  mapfile -t points < <(for left in "${MarkerPlaces[@]}"; do
+    awk -v l="$left" -v t="$ButtonTop" '{ print $1 + l "," $2 + t }' "$file"
+  done)
   colours=$(e2e_grab_points "${points[@]}") || return 1
-  awk -v tol="$Tolerance" -v seen="$colours" "$E2E_AWK_COLOURS"'
-    BEGIN { split(seen, s, " "); split("8 378 748", lefts, " ") }
+  awk -v tol="$Tolerance" -v seen="$colours" -v places="${MarkerPlaces[*]}" "$E2E_AWK_COLOURS"'
+    BEGIN { split(seen, s, " "); places_n = split(places, lefts, " ") }
     { want[++n] = $3 }
     END {
       out = ""
-      for (j = 1; j <= 3; j++) {
+      for (j = 1; j <= places_n; j++) {
         hit = 0
         for (i = 1; i <= n; i++) hit += colour_within(s[(j - 1) * n + i], want[i], tol)
         if (hit == n) out = out lefts[j] " "; else if (hit > n / 2) out = out "partly@" lefts[j] " "
@@ -155,9 +154,9 @@ BATCH=()
 
 # A point inside a button's rectangle, from the seeded generator.
 random_point() {
-  local l r t b
-  read -r l r t b <<<"${Button[$1]}"
-  echo "$((l + 2 + RANDOM % (r - l - 3))) $((t + 2 + RANDOM % (b - t - 3)))"
+  local left top width height
+  read -r left top width height <<<"${Button[$1]}"
+  echo "$((left + 2 + RANDOM % (width - 4))) $((top + 2 + RANDOM % (height - 4)))"
 }
 
 add_click() {
@@ -278,19 +277,19 @@ e2e_expect "the program runs after the storm" yes "$(kill -0 "$E2E_PID" 2>/dev/n
 # below comes to each panel from every one that lies above it (and to GB2 from itself).
 # Input from the storm may still be queued behind a reveal's pauses, so each state is awaited.
 checks=(
-  "Btn_v_odnom GB0 8"
-  "Btn_exp GB2 748"
-  "Btn_protiv GB1 378"
-  "Btn_exp GB2 748"
+  "Btn_v_odnom GB0 $MarkerOneDirection"
+  "Btn_exp GB2 $MarkerAngle"
+  "Btn_protiv GB1 $MarkerOppositeDirections"
+  "Btn_exp GB2 $MarkerAngle"
   "Btn_close GB3 none"
-  "Btn_exp GB2 748"
-  "Btn_exp GB2 748"
+  "Btn_exp GB2 $MarkerAngle"
+  "Btn_exp GB2 $MarkerAngle"
   "Btn_close GB3 none"
-  "Btn_protiv GB1 378"
-  "Btn_v_odnom GB0 8"
+  "Btn_protiv GB1 $MarkerOppositeDirections"
+  "Btn_v_odnom GB0 $MarkerOneDirection"
   "Btn_close GB3 none"
-  "Btn_v_odnom GB0 8"
-  "Btn_protiv GB1 378"
+  "Btn_v_odnom GB0 $MarkerOneDirection"
+  "Btn_protiv GB1 $MarkerOppositeDirections"
   "Btn_close GB3 none"
 )
 for row in "${checks[@]}"; do

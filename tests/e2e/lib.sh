@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Shared steps of the end-to-end tests, to be sourced by each test script: a private X server
-# for the test, the program started on it, its window found and measured, the screen read
-# back, pixels of the window read from a screenshot, and checks that say what they saw.
+# Shared steps of the end-to-end tests, to be sourced by each test script (and by the test
+# stages that run the program): a private X server for the test, the program started on it, its
+# window found and measured, the screen read back, pixels of the window read from a screenshot,
+# and checks that say what they saw; where things are on the window comes from layout.sh.
 # Everything the test started is ended on exit, whatever way the test ends.
 
 E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -10,6 +11,8 @@ E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export LC_ALL=C.UTF-8
 # shellcheck source-path=SCRIPTDIR source=../../tools/xharness/xharness.sh
 source "$E2E_HERE/../../tools/xharness/xharness.sh"
+# shellcheck source-path=SCRIPTDIR source=layout.sh
+source "$E2E_HERE/layout.sh"
 
 E2E_PROGRAM=""
 E2E_WORK=""
@@ -19,31 +22,56 @@ E2E_FAILURES=0
 
 # How long to wait for the program to come up, to repaint, to end.
 E2E_PATIENCE=${E2E_PATIENCE:-20}
+# Environment for every start of the program beyond the test's own ("NAME=value" words).
+E2E_PROGRAM_ENV=()
+# How many of the program's last lines of output a failed test shows ("+1": all of them).
+E2E_SHOWN_OUTPUT=40
 
 e2e_init() {
-  E2E_PROGRAM=${1:?usage: <test> <path of the built program>}
+  e2e_set_program "${1:?usage: <test> <path of the built program>}"
+  e2e_on_exit e2e_cleanup
+}
+
+# The program that e2e_launch starts.
+e2e_set_program() {
+  E2E_PROGRAM=$1
   if [ ! -x "$E2E_PROGRAM" ]; then
     echo "not an executable: $E2E_PROGRAM" >&2
     exit 1
   fi
-  trap e2e_cleanup EXIT
+}
+
+# Runs the given command when the shell exits, whatever way it ends: an interrupt or a kill
+# ends it through exit too. The command must end with e2e_finish and exit with its status.
+e2e_on_exit() {
+  # shellcheck disable=SC2064 # the command is the caller's, fixed here
+  trap "$1" EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
 }
 
 e2e_cleanup() {
   local status=$?
+  e2e_finish "$status" || status=$?
+  exit "$status"
+}
+
+# Ends everything the test started (the program, the server) and, when the test failed, shows
+# what the program said. Returns the test's status: the exit status given, or 1 where a check
+# failed.
+e2e_finish() {
+  local status=$1
   e2e_kill_program
   if { [ "$status" -ne 0 ] || [ "$E2E_FAILURES" -gt 0 ]; } && [ -n "$E2E_WORK" ] &&
     [ -s "$E2E_WORK/program.log" ]; then
     echo "--- output of the program's last run ---" >&2
-    tail -n 40 "$E2E_WORK/program.log" >&2
+    tail -n "$E2E_SHOWN_OUTPUT" "$E2E_WORK/program.log" >&2
   fi
   xharness_stop
   if [ "$status" -eq 0 ] && [ "$E2E_FAILURES" -gt 0 ]; then
     status=1
   fi
-  exit "$status"
+  return "$status"
 }
 
 e2e_fail() {
@@ -68,7 +96,13 @@ e2e_abort() {
 }
 
 e2e_start_server() {
-  xharness_start "$1" || e2e_abort "the X server ($1) did not start"
+  e2e_try_server "$1" || e2e_abort "the X server ($1) did not start"
+}
+
+# Starts the X server (a variant of xharness_start) for the test and makes it the display;
+# fails, with nothing left running, where it does not come up.
+e2e_try_server() {
+  xharness_start "$1" || return 1
   # The test's own files live with the server's, so that whatever removes those (the harness's
   # watchdog included) removes these too.
   E2E_WORK="$XHARNESS_DIR/e2e"
@@ -113,15 +147,19 @@ e2e_kill_program() {
 }
 
 # Starts the program on the test's server and waits until its window is on the screen. A run
-# that a previous case failed to end is ended first. Arguments go to the program's command line.
+# that a previous case failed to end is ended first. Arguments go to the program's command line,
+# E2E_PROGRAM_ENV to its environment.
 e2e_launch() {
   e2e_kill_program
   mkdir -p "$E2E_WORK/runtime"
   chmod 700 "$E2E_WORK/runtime"
   env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$E2E_WORK/runtime" \
-    "$E2E_PROGRAM" "$@" </dev/null >"$E2E_WORK/program.log" 2>&1 &
+    "${E2E_PROGRAM_ENV[@]}" "$E2E_PROGRAM" "$@" </dev/null >"$E2E_WORK/program.log" 2>&1 &
   E2E_PID=$!
-  e2e_wait_for e2e_find_window || e2e_abort "no visible window named Ведарис appeared"
+  if ! e2e_wait_for e2e_find_window; then
+    kill -0 "$E2E_PID" 2>/dev/null || e2e_abort "the program ended without showing its window"
+    e2e_abort "no visible window named Ведарис appeared"
+  fi
   # Let the first show settle: placement and the outer size are applied as the window maps,
   # and the first paint comes after that.
   e2e_wait_for e2e_window_idle || true
@@ -130,7 +168,8 @@ e2e_launch() {
 
 # The row of buttons shows captions and edges: many colours where an unpainted window has one.
 e2e_window_painted() {
-  [ "$(e2e_grab 34 407 320 25 | awk '{ print $3 }' | sort -u | wc -l)" -ge 3 ]
+  # shellcheck disable=SC2086 # the rectangle is four words
+  [ "$(e2e_grab $OneDirectionButton | awk '{ print $3 }' | sort -u | wc -l)" -ge 3 ]
 }
 
 e2e_window_idle() {
@@ -199,12 +238,20 @@ e2e_click() {
   xdotool mousemove $((origin[0] + $1)) $((origin[1] + $2)) click 1
 }
 
+# Clicks the middle of a rectangle of the client area, "Left Top Width Height" (a button of
+# layout.sh).
+e2e_click_middle() {
+  local left top width height
+  read -r left top width height <<<"$1"
+  e2e_click $((left + width / 2)) $((top + height / 2))
+}
+
 # Types a key into the program's window the way a user would: pointer over the window (which
 # is where keys go without a window manager), the window focused.
 e2e_key() {
   local origin
   read -r -a origin <<<"$(e2e_client_origin)"
-  xdotool mousemove $((origin[0] + 800)) $((origin[1] + 450))
+  xdotool mousemove $((origin[0] + KeyPointX)) $((origin[1] + KeyPointY))
   xdotool windowfocus "$E2E_WINDOW" 2>/dev/null || true
   xdotool key "$1"
 }
@@ -226,8 +273,8 @@ e2e_grab_points() {
   for point in "$@"; do
     format+="%[hex:p{${point%,*},${point#*,}}] "
   done
-  import -silent -window root -crop "1600x462+${origin[0]}+${origin[1]}" +repage -depth 8 \
-    -format "$format" info:- 2>/dev/null
+  import -silent -window root -crop "${ReadWidth}x${ReadHeight}+${origin[0]}+${origin[1]}" \
+    +repage -depth 8 -format "$format" info:- 2>/dev/null
 }
 
 # --- the committed pictures, and colours read off the screen ----------------------------------

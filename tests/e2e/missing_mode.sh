@@ -10,8 +10,8 @@ e2e_start_server dummy-no-1600x900
 
 # screen size | expected outer geometry of the window
 cases=(
-  "1920x1080 160 290 1600x500"
-  "1280x1024 0 262 1600x500"
+  "1920x1080 160 290 $OuterSize"
+  "1280x1024 0 262 $OuterSize"
 )
 
 for row in "${cases[@]}"; do

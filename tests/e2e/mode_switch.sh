@@ -12,7 +12,7 @@ e2e_start_server dummy
 # start size | size the user switches to while the program runs ("-": none) | size at the end
 cases=(
   "1920x1080 - 1920x1080"
-  "1600x900 - 1600x900"
+  "$ScreenMode - $ScreenMode"
   "1280x1024 - 1280x1024"
   "1920x1080 1280x1024 1920x1080"
 )
@@ -24,8 +24,9 @@ for row in "${cases[@]}"; do
   e2e_expect "screen before the start" "$start" "$(e2e_screen_size)"
 
   e2e_launch
-  e2e_expect "screen while running" 1600x900 "$(e2e_screen_size)"
-  e2e_expect "window outer geometry (x y size)" "0 200 1600x500" "$(e2e_outer_geometry)"
+  e2e_expect "screen while running" "$ScreenMode" "$(e2e_screen_size)"
+  e2e_expect "window outer geometry (x y size)" "$OuterGeometryOnScreenMode" \
+    "$(e2e_outer_geometry)"
 
   if [ "$meanwhile" != - ]; then
     xrandr -s "$meanwhile"

@@ -11,7 +11,7 @@ for ending in Escape TERM; do
   echo "== ended by $ending"
   e2e_launch
   e2e_expect "screen while running" 1920x1080 "$(e2e_screen_size)"
-  e2e_expect "window outer geometry (x y size)" "160 290 1600x500" "$(e2e_outer_geometry)"
+  e2e_expect "window outer geometry (x y size)" "160 290 $OuterSize" "$(e2e_outer_geometry)"
   if [ "$ending" == Escape ]; then
     e2e_key Escape
   else

@@ -23,16 +23,20 @@ readonly Modeline1600x900="112.63 1600 1696 1856 2112 900 903 908 934 -hsync +vs
 readonly Cases=(
   "dummy;mirrored, the projector offers 1600x900;no;1920x1080 1600x900;--same-as DUMMY0;\
 screen 1920x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+0+0 normal;\
-screen 1600x900 | DUMMY0* 1600x900+0+0 normal | DUMMY1 1600x900+0+0 normal;0 200 1600x500"
+screen 1600x900 | DUMMY0* 1600x900+0+0 normal | DUMMY1 1600x900+0+0 normal;\
+$OuterGeometryOnScreenMode"
   "dummy;extended right of the panel;no;1920x1080 1600x900;--right-of DUMMY0;\
 screen 3840x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+1920+0 normal;\
-screen 3520x1080 | DUMMY0* 1600x900+0+0 normal | DUMMY1 1920x1080+1600+0 normal;0 200 1600x500"
+screen 3520x1080 | DUMMY0* 1600x900+0+0 normal | DUMMY1 1920x1080+1600+0 normal;\
+$OuterGeometryOnScreenMode"
   "dummy-no-1600x900;refused: the panel has no 1600x900;no;1920x1080;--same-as DUMMY0;\
 screen 1920x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+0+0 normal;\
-screen 1920x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+0+0 normal;160 290 1600x500"
+screen 1920x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+0+0 normal;\
+160 290 $OuterSize"
   "dummy-no-1600x900;mirrored, the projector has no 1600x900;yes;1920x1080;--same-as DUMMY0;\
 screen 1920x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+0+0 normal;\
-screen 1920x1080 | DUMMY0* 1600x900+0+0 normal | DUMMY1 1920x1080+0+0 normal;0 200 1600x500"
+screen 1920x1080 | DUMMY0* 1600x900+0+0 normal | DUMMY1 1920x1080+0+0 normal;\
+$OuterGeometryOnScreenMode"
 )
 readonly Endings=(Escape TERM KILL)
 

@@ -11,8 +11,6 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 e2e_start_server dummy
 
-readonly MarkerLefts=(8 378 748)
-readonly MarkerTop=407
 readonly Outline=#606080
 readonly UpperField=#C0E000
 readonly LowerField=#A0C000
@@ -23,9 +21,10 @@ readonly LowerField=#A0C000
 # left and top edges must not be outline, which pins the lamp to the exact place.
 marker_places() {
   local strip left verdict found=()
-  # One grab of the strip of the window that holds all the places, from a row above them.
-  strip=$(e2e_grab 0 $((MarkerTop - 1)) 800 26)
-  for left in "${MarkerLefts[@]}"; do
+  # One grab of the strip of the window that holds all the places, from a row above them (the
+  # marker stands at the buttons' top).
+  strip=$(e2e_grab 0 $((ButtonTop - 1)) 800 26)
+  for left in "${MarkerPlaces[@]}"; do
     verdict=$(awk -v l="$left" -v t=1 -v o="$Outline" -v u="$UpperField" -v d="$LowerField" '
       { colour[$1 "," $2] = toupper($3) }
       function at(x, y) { return colour[x "," y] }
@@ -56,15 +55,15 @@ expect_marker() {
   e2e_expect "$what" "$expected" "$seen"
 }
 
-# button | client x, y of a point inside it | marker place afterwards
+# button clicked (in its middle) | marker place afterwards
 clicks=(
-  "Btn_v_odnom 194 419 8"
-  "Btn_protiv 564 419 378"
-  "Btn_exp 934 419 748"
-  "Btn_exp 934 419 748"
-  "Btn_v_odnom 194 419 8"
-  "Btn_close 1528 419 none"
-  "Btn_protiv 564 419 378"
+  "Btn_v_odnom $MarkerOneDirection"
+  "Btn_protiv $MarkerOppositeDirections"
+  "Btn_exp $MarkerAngle"
+  "Btn_exp $MarkerAngle"
+  "Btn_v_odnom $MarkerOneDirection"
+  "Btn_close none"
+  "Btn_protiv $MarkerOppositeDirections"
 )
 
 e2e_launch
@@ -75,8 +74,8 @@ for key in a 1 space Return; do
   e2e_key "$key"
 done
 for row in "${clicks[@]}"; do
-  read -r button x y place <<<"$row"
-  e2e_click "$x" "$y"
+  read -r button place <<<"$row"
+  e2e_click_middle "${WindowButton[$button]}"
   expect_marker "marker after a click on $button" "$place"
   kill -0 "$E2E_PID" 2>/dev/null || e2e_abort "the program ended after a click on $button"
 done

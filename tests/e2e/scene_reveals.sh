@@ -18,10 +18,6 @@ e2e_init "$@"
 
 readonly IM_COMPARE=/usr/bin/compare
 
-# Where the scene panels stand in the window, and their size as the probes see them.
-readonly PanelLeft=8 PanelTop=0 PanelWidth=1578 PanelHeight=400
-# "старт" and "сброс" inside a demonstration panel (panel coordinates, their middles).
-readonly StartX=63 StartY=365 ResetX=157 ResetY=365
 # A screen colour counts as a picture's colour when no channel differs by more than this.
 readonly Tolerance=8
 # Intervals between consecutive visible changes of the reveal, in milliseconds. A correct
@@ -45,14 +41,16 @@ declare -A LineProbes=(
 )
 
 # One row per demonstration:
-#   name | scene button (window x, y) | carrier picture, Top, home Left, end Left |
+#   name | scene button | carrier picture, Top, home Left, end Left |
 #   carrier rows probed at its front edge | walker's box at home (Left Top Width Height) |
 #   nominal motion in seconds | annotation places (feature=picture@Left,Top) | reveal steps
 # A step "+F" shows feature F; "A>B" moves a shown picture from place A to place B.
 readonly Scenes=(
-  "one-direction|194 419|Img_kor 267 30 753|10 20|54 218 52 64|4.8|S1=Img_v1s1@30,104 S2=Img_v1s2@751,104 S=Img_v1s@30,64 F=Img_form1@1216,36|+S1 +S2 +S +F"
-  "opposite-directions|564 419|Img_plat 268 20 700|10 25 40|420 205 52 64|2.7|S1=Img_2s1@38,70 S2a=Img_2s2@839,95 S2b=Img_2s2@839,110 S2c=Img_2s2@486,110 S=Img_2s@38,105 F=Img_f2@1216,40|+S1 +S2a S2a>S2b S2b>S2c +S +F"
-  "angle|934 419|Img_plot 100 206 722|60 150|198 55 52 64|7.7|S1=Img_3s1@200,98 S2=Img_3s2@683,110 S=Img_s3@198,107 F=Img_3f@1216,40|+S1 +S2 +S +F"
+  "one-direction|$OneDirectionButton|$OneDirectionCarrier|10 20|$OneDirectionWalkerHome|4.8|\
+$OneDirectionAnnotations|+S1 +S2 +S +F"
+  "opposite-directions|$OppositeDirectionsButton|$OppositeDirectionsCarrier|10 25 40|\
+$OppositeDirectionsWalkerHome|2.7|$OppositeDirectionsAnnotations|+S1 +S2a S2a>S2b S2b>S2c +S +F"
+  "angle|$AngleButton|$AngleCarrier|60 150|$AngleWalkerHome|7.7|$AngleAnnotations|+S1 +S2 +S +F"
 )
 
 # The colour of one pixel of a picture, empty where it is transparent.
@@ -148,9 +146,10 @@ probe_format() {
 
 # The screen rectangle of the panel, or of its top part of the given height.
 panel_geometry() {
-  local origin
+  local origin left top
   read -r -a origin <<<"$(e2e_client_origin)"
-  echo "${PanelWidth}x${1:-$PanelHeight}+$((origin[0] + PanelLeft))+$((origin[1] + PanelTop))"
+  left=$((origin[0] + PanelLeft)) top=$((origin[1] + PanelTop))
+  echo "${ShownPanelWidth}x${1:-$PanelHeight}+$left+$top"
 }
 
 now_us() {
@@ -236,7 +235,6 @@ e2e_launch
 
 for row in "${Scenes[@]}"; do
   IFS='|' read -r scene button carrier rows walker motion places steps <<<"$row"
-  read -r bx by <<<"$button"
   read -r cpicture ctop chome cend <<<"$carrier"
   read -r wx wy ww wh <<<"$walker"
   echo "== $scene"
@@ -245,7 +243,7 @@ for row in "${Scenes[@]}"; do
   nsteps=$(($(wc -l <"$E2E_WORK/signatures") - 1))
   format=$(probe_format)
 
-  e2e_click "$bx" "$by"
+  e2e_click_middle "$button"
   e2e_wait_for state_is "0 0 1" ||
     e2e_abort "$scene: the scene did not come up with the carrier at home and no annotation"
   panel_snapshot "$E2E_WORK/before.png" "$wx" "$wy" "$ww" "$wh"
@@ -253,7 +251,7 @@ for row in "${Scenes[@]}"; do
   capture="$E2E_WORK/capture.$scene"
   start_capture "$capture" "$E2E_WORK/stop" "$(panel_geometry)" "$format"
   sleep 0.3
-  e2e_click $((PanelLeft + StartX)) $((PanelTop + StartY))
+  e2e_click_middle "$StartButton"
   # Wait until the last step has been seen for a while, or give up after a generous time.
   deadline=$((SECONDS + $(awk -v m="$motion" -v n="$nsteps" 'BEGIN { printf "%d", 4 * m + 2 * n + 20 }')))
   while :; do
@@ -277,7 +275,7 @@ for row in "${Scenes[@]}"; do
     esac
   done <<<"$report"
 
-  e2e_click $((PanelLeft + ResetX)) $((PanelTop + ResetY))
+  e2e_click_middle "$ResetButton"
   e2e_wait_for state_is "0 0 1" || true
   e2e_expect "$scene: after сброс (steps shown, carrier at end, carrier at home)" "0 0 1" "$(state_now)"
   panel_snapshot "$E2E_WORK/after.png" "$wx" "$wy" "$ww" "$wh"

@@ -51,10 +51,11 @@ start_second
 e2e_expect "exit code of the second start" 0 "$SECOND_EXIT"
 e2e_expect "what the second start wrote" "" "$(cat "$E2E_WORK/second.log")"
 e2e_expect "windows named Ведарис" 1 "$(windows_named_vedaris)"
-e2e_expect "screen while the first runs" 1600x900 "$(e2e_screen_size)"
+e2e_expect "screen while the first runs" "$ScreenMode" "$(e2e_screen_size)"
 e2e_expect "the running window is back on the screen" yes \
   "$(e2e_wait_for window_shown && echo yes || echo no)"
-e2e_expect "the running window's place (x y size)" "0 200 1600x500" "$(e2e_outer_geometry)"
+e2e_expect "the running window's place (x y size)" "$OuterGeometryOnScreenMode" \
+  "$(e2e_outer_geometry)"
 e2e_key Escape
 e2e_wait_exit
 e2e_expect "exit code of the first after Escape" 0 "$E2E_EXIT"
@@ -88,7 +89,7 @@ for pid in "${pids[@]}"; do
   fi
 done
 e2e_wait_for e2e_find_window || e2e_abort "the remaining program shows no window"
-e2e_expect "screen while it runs" 1600x900 "$(e2e_screen_size)"
+e2e_expect "screen while it runs" "$ScreenMode" "$(e2e_screen_size)"
 e2e_key Escape
 e2e_wait_exit
 e2e_expect "exit code after Escape" 0 "$E2E_EXIT"

@@ -25,7 +25,7 @@ for row in "${cases[@]}"; do
   echo "== SIG$signal"
   xrandr -s 1920x1080
   e2e_launch
-  e2e_expect "screen while running" 1600x900 "$(e2e_screen_size)"
+  e2e_expect "screen while running" "$ScreenMode" "$(e2e_screen_size)"
   kill -s "$signal" "$E2E_PID"
   e2e_wait_exit
   e2e_expect "exit code after SIG$signal" "$code" "$E2E_EXIT"

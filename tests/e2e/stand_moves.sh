@@ -12,10 +12,9 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-readonly City=$IMAGES/Image8.jpg
-
-# The stand panel in the window, the city picture in the panel.
-readonly PanelLeft=8 PanelTop=0 CityLeft=8 CityTop=52
+# The city picture, the stand panel's background, and its place in the panel.
+read -r city_file CityLeft CityTop <<<"${PanelBackground[GB3]}"
+readonly City=$IMAGES/$city_file CityLeft CityTop
 # The road along the bottom of the city picture (rows of the picture).
 readonly RoadTop=300 RoadBottom=317
 # A screen pixel belongs to a sprite when its grey level differs from the picture's by more.
@@ -33,7 +32,7 @@ readonly Sprites=(
   "car|Rx_a|328|1|60 220|-30 1126|271 47"
 )
 
-[ -f "$City" ] || e2e_abort "no city picture Image8.jpg in the artwork"
+[ -f "$City" ] || e2e_abort "no city picture $city_file in the artwork"
 read -r CityWidth CityHeight <<<"$("$IM_CONVERT" "$City" -format '%w %h' info:)"
 
 # The size of a sprite's frames and the lowest row that any of its frames paints.

@@ -35,83 +35,61 @@ echo "sanitized tests: $((SECONDS - started)) s"
 # demonstrations started one after another and left to run into their reveals, back to the
 # stand, then SIGTERM, which takes the window's normal close path. Without Xorg and its dummy
 # driver the offscreen platform at least runs the start and the shutdown.
-program="$here/$build/app/vedaris"
-work=$(mktemp -d -t vedaris-asan.XXXXXX)
-cleanup() {
-  if [ -n "${XHARNESS_DIR:-}" ]; then
-    xharness_stop
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source-path=SCRIPTDIR/../../tests/e2e source=lib.sh
+source "$here/tests/e2e/lib.sh"
+e2e_set_program "$here/$build/app/vedaris"
+# Everything runs slower under the sanitizers: the window, and the end after SIGTERM.
+E2E_PATIENCE=60
 # Full stacks for the program's leaks, so that a suppression can name the function.
-program_asan="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
-
-# Clicks at a point of the window's client area.
-click() {
-  xdotool mousemove $((origin[0] + $1)) $((origin[1] + $2)) click 1
+E2E_PROGRAM_ENV=("ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0")
+# A sanitizer's report is long, and where it starts matters most.
+E2E_SHOWN_OUTPUT=+1
+work=""
+cleanup() {
+  local status=$?
+  e2e_finish "$status" || status=$?
+  [ -z "$work" ] || rm -rf "$work"
+  exit "$status"
 }
+e2e_on_exit cleanup
 
 on_x=""
 if command -v Xorg >/dev/null && [ -e /usr/lib/xorg/modules/drivers/dummy_drv.so ]; then
-  # shellcheck source-path=SCRIPTDIR source=../xharness/xharness.sh
-  source "$here/tools/xharness/xharness.sh"
-  if xharness_start dummy; then
+  if e2e_try_server dummy; then
     on_x=yes
   else
     echo "the dummy Xorg did not start: the program runs on the offscreen platform"
   fi
 fi
 if [ -n "$on_x" ]; then
-  export DISPLAY=$XHARNESS_DISPLAY
-  mkdir -m 700 "$work/runtime"
-  QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" ASAN_OPTIONS=$program_asan \
-    "$program" </dev/null >"$work/program.log" 2>&1 &
-  pid=$!
-  window=""
-  deadline=$((SECONDS + 60))
-  while [ -z "$window" ] && [ "$SECONDS" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
-    sleep 0.2
-    window=$(xdotool search --onlyvisible --pid "$pid" --name '^Ведарис$' 2>/dev/null |
-      head -n 1) || true
+  e2e_launch
+  # Each scene's button, then its "старт", which stands at the same place in every panel.
+  for button in "$OneDirectionButton" "$OppositeDirectionsButton" "$AngleButton"; do
+    e2e_click_middle "$button"
+    e2e_click_middle "$StartButton"
   done
-  if [ -n "$window" ]; then
-    mapfile -t origin < <(xwininfo -id "$window" |
-      sed -n 's/^ *Absolute upper-left [XY]: *\(-\?[0-9]*\).*/\1/p')
-    # Each scene's button, then its "старт", which stands at the same place in every panel.
-    for button in 194 564 934; do
-      click "$button" 419
-      click 71 365
-    done
-    # The longest run (the angle scene, 129 ticks of 60 ms) and the reveals, one after another.
-    sleep 12
-    click 1528 419
-    sleep 1
-  else
-    echo "the sanitized program showed no window" >&2
-  fi
+  # The longest run (the angle scene, 129 ticks of 60 ms) and the reveals, one after another.
+  sleep 12
+  e2e_click_middle "$ExitButton"
+  sleep 1
 else
-  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=$program_asan "$program" </dev/null \
-    >"$work/program.log" 2>&1 &
-  pid=$!
-  window=offscreen
+  work=$(mktemp -d -t vedaris-asan.XXXXXX)
+  E2E_WORK=$work
+  env QT_QPA_PLATFORM=offscreen "${E2E_PROGRAM_ENV[@]}" "$E2E_PROGRAM" </dev/null \
+    >"$E2E_WORK/program.log" 2>&1 &
+  E2E_PID=$!
   sleep 3
 fi
-kill -TERM "$pid" 2>/dev/null || true
-# A reveal still running finishes first; a program that does not end at all is killed.
-deadline=$((SECONDS + 60))
-while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
-  sleep 0.2
-done
-if kill -0 "$pid" 2>/dev/null; then
+kill -TERM "$E2E_PID" 2>/dev/null || true
+# A reveal still running finishes first. A program that does not end at all, or ends badly,
+# fails the stage; the clean-up then kills it and shows what it wrote.
+e2e_wait_exit
+if [ "$E2E_EXIT" == running ]; then
   echo "the sanitized program did not end on SIGTERM" >&2
-  kill -KILL "$pid" 2>/dev/null || true
+  exit 1
 fi
-rc=0
-wait "$pid" || rc=$?
-if [ "$rc" -ne 0 ] || [ -z "$window" ]; then
-  echo "the sanitized program ended with exit code $rc:" >&2
-  cat "$work/program.log" >&2
+if [ "$E2E_EXIT" -ne 0 ]; then
+  echo "the sanitized program ended with exit code $E2E_EXIT" >&2
   exit 1
 fi
 echo "the sanitized program ended cleanly"

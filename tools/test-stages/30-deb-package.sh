@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Test stage: the Debian package as a school would get it. Packs build/ with CPack, checks the
 # package's files and control fields, installs it with apt (which brings its dependencies),
-# checks what landed, starts the installed /usr/bin/vedaris on a private headless X server,
-# waits for its window "Ведарис", ends it with Escape and expects exit code 0; then removes the
-# package again. Runs after the build in build/, as root or as a user who may use sudo (only
-# installing and removing the package need it).
+# checks what landed, starts the installed /usr/bin/vedaris on a private headless X server (the
+# end-to-end tests' dummy Xorg, through their harness), waits for its window "Ведарис", ends it
+# with Escape and expects exit code 0; then removes the package again. Runs after the build in
+# build/, as root or as a user who may use sudo (only installing and removing the package need
+# it).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 # The window's title is Cyrillic, and the program writes its old-style name property (WM_NAME),
@@ -12,13 +13,13 @@ cd "$(dirname "$0")/../.."
 # when started from a login shell with no locale set.
 export LC_ALL=C.UTF-8
 
-# Seconds to wait for each step that waits: the X server, the window, the exit after Escape.
-patience=${VEDARIS_DEB_PATIENCE:-20}
+# Seconds to wait for each step that waits: the window, its first paint, the exit after Escape.
+E2E_PATIENCE=${VEDARIS_DEB_PATIENCE:-20}
+# shellcheck source-path=SCRIPTDIR/../../tests/e2e source=lib.sh
+source tests/e2e/lib.sh
 
 work=""
 installed=""
-server_pid=""
-program_pid=""
 
 say() {
   echo "deb-package: $*"
@@ -29,23 +30,11 @@ fail() {
   exit 1
 }
 
-# Ends a process this script started: politely, then for certain.
-end_process() {
-  local pid=$1
-  [ -n "$pid" ] || return 0
-  kill -TERM "$pid" 2>/dev/null || return 0
-  for ((i = 0; i < 50; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-}
-
+# The program and the X server first (the harness's part, which also shows what the program
+# wrote if the stage failed), then the package, which must go whatever happened before.
 cleanup() {
   local status=$?
-  end_process "$program_pid"
-  end_process "$server_pid"
+  e2e_finish "$status" || status=$?
   if [ -n "$installed" ]; then
     say "removing the package again"
     if ! $as_root env DEBIAN_FRONTEND=noninteractive timeout 300 apt-get remove -y -q \
@@ -61,9 +50,7 @@ cleanup() {
   fi
   exit "$status"
 }
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+e2e_on_exit cleanup
 
 # Installing and removing the package take root; everything else runs as the caller.
 as_root=""
@@ -71,10 +58,13 @@ if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || fail "installs a package, so it needs root or sudo"
   as_root="sudo"
 fi
-for tool in cpack dpkg-deb dpkg-query apt-get Xvfb xdotool desktop-file-validate timeout ldd; do
+for tool in cpack dpkg-deb dpkg-query apt-get Xorg xdotool xwininfo import desktop-file-validate \
+  timeout ldd; do
   command -v "$tool" >/dev/null ||
     fail "$tool not found; install the packages named in tools/debian-packages.txt"
 done
+[ -e /usr/lib/xorg/modules/drivers/dummy_drv.so ] ||
+  fail "Xorg's dummy driver not found; install the packages named in tools/debian-packages.txt"
 [ -f build/CPackConfig.cmake ] ||
   fail "build/CPackConfig.cmake is missing: build the project in build/ first (tools/dev.sh)"
 package_status() {
@@ -194,65 +184,18 @@ say "ok: every library the program links is present"
 
 # --- running ----------------------------------------------------------------------------------
 
-# The server picks a free display number itself and writes it to the descriptor once it
-# accepts clients: no guessing, no race with other servers on the machine.
 say "starting a headless X server"
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" \
-  </dev/null >"$work/xvfb.log" 2>&1 &
-server_pid=$!
-deadline=$((SECONDS + patience))
-until [ -s "$work/display" ]; do
-  if ! kill -0 "$server_pid" 2>/dev/null; then
-    cat "$work/xvfb.log" >&2
-    fail "Xvfb ended before it accepted clients"
-  fi
-  [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb did not accept clients within $patience s"
-  sleep 0.1
-done
-display=$(tr -dc '0-9' <"$work/display")
-export DISPLAY=":$display"
-say "X server on $DISPLAY"
+e2e_start_server dummy
 
-mkdir -m 700 "$work/runtime"
-env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" HOME="$work" \
-  /usr/bin/vedaris </dev/null >"$work/program.log" 2>&1 &
-program_pid=$!
-say "started /usr/bin/vedaris (pid $program_pid), waiting for its window"
+e2e_set_program /usr/bin/vedaris
+# A home of its own: the program leaves nothing in the caller's.
+E2E_PROGRAM_ENV=("HOME=$work")
+say "starting /usr/bin/vedaris, waiting for its window"
+e2e_launch
+say "ok: window $E2E_WINDOW \"Ведарис\" is shown"
 
-show_program_output() {
-  if [ -s "$work/program.log" ]; then
-    echo "--- output of vedaris ---" >&2
-    tail -n 40 "$work/program.log" >&2
-  fi
-}
-
-window=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Ведарис$' 2>/dev/null |
-  head -n 1) || true
-if [ -z "$window" ]; then
-  show_program_output
-  kill -0 "$program_pid" 2>/dev/null || fail "vedaris ended without showing its window"
-  fail "no visible window named Ведарис within $patience s"
-fi
-say "ok: window $window \"Ведарис\" is shown"
-
-# The program closes on the key press, so the release that follows finds the window gone and
-# xdotool reports an error: what counts is whether and how the program ends.
-xdotool key --window "$window" Escape >"$work/xdotool.log" 2>&1 || true
-deadline=$((SECONDS + patience))
-while kill -0 "$program_pid" 2>/dev/null; do
-  if [ "$SECONDS" -ge "$deadline" ]; then
-    show_program_output
-    cat "$work/xdotool.log" >&2
-    fail "vedaris still runs $patience s after Escape"
-  fi
-  sleep 0.1
-done
-code=0
-wait "$program_pid" || code=$?
-program_pid=""
-if [ "$code" -ne 0 ]; then
-  show_program_output
-  fail "vedaris exited with code $code after Escape, expected 0"
-fi
+e2e_key Escape
+e2e_wait_exit
+[ "$E2E_EXIT" != running ] || fail "vedaris still runs $E2E_PATIENCE s after Escape"
+[ "$E2E_EXIT" -eq 0 ] || fail "vedaris exited with code $E2E_EXIT after Escape, expected 0"
 say "ok: vedaris ended on Escape with exit code 0"
