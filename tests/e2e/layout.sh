@@ -30,9 +30,7 @@ readonly KeyPointX=800 KeyPointY=450
 # --- the scene panels -----------------------------------------------------------------------
 
 # All four panels stand at one place; the shown one has ShownPanelWidth, the others width 0.
-# (PanelLeft is not readonly while a script still sets its own.)
-PanelLeft=8
-readonly PanelTop=0 PanelHeight=400 ShownPanelWidth=1578
+readonly PanelLeft=8 PanelTop=0 PanelHeight=400 ShownPanelWidth=1578
 # Each panel's background picture (a file of the artwork) and its Left and Top in the panel:
 # the three demonstrations and the stand, whose background is the city.
 declare -grA PanelBackground=(

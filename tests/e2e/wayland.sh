@@ -22,10 +22,13 @@ readonly OutputSize=1920x1080
 # How the program is started: as a Wayland desktop starts it, or told to use X.
 readonly Launches=(session xcb)
 # The one-direction scene's button (window coordinates) and "старт" in the shown panel.
-readonly SceneButtonX=194 SceneButtonY=419 StartX=71 StartY=365
-# The boat (Img_kor) in the panel: its top and its left at home and at the end of the motion,
-# and the panel's left in the window.
-readonly BoatTop=267 BoatHome=30 BoatEnd=753 PanelLeft=8
+read -r left top width height <<<"$OneDirectionButton"
+readonly SceneButtonX=$((left + width / 2)) SceneButtonY=$((top + height / 2))
+read -r left top width height <<<"$StartButton"
+readonly StartX=$((left + width / 2)) StartY=$((top + height / 2))
+# The boat (Img_kor) in the panel: its top and its left at home and at the end of the motion.
+read -r _ BoatTop BoatHome BoatEnd <<<"$OneDirectionCarrier"
+readonly BoatTop BoatHome BoatEnd
 readonly Tolerance=8
 
 # Input sent to the program's window: "click X Y" a button press and release at a point in its

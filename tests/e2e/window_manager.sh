@@ -21,8 +21,8 @@ has_atom() {
 for ending in Escape alt+F4; do
   echo "== ended by $ending"
   e2e_launch
-  e2e_expect "screen while running" 1600x900 "$(e2e_screen_size)"
-  e2e_expect "outer geometry with the frame (x y size)" "0 200 1600x500" "$(e2e_outer_geometry)"
+  e2e_expect "screen while running" "$ScreenMode" "$(e2e_screen_size)"
+  e2e_expect "outer geometry with the frame (x y size)" "$OuterGeometryOnScreenMode" "$(e2e_outer_geometry)"
   e2e_expect "the window has a frame" yes \
     "$([ "$(e2e_outer_window)" != "$E2E_WINDOW" ] && echo yes || echo no)"
   e2e_expect "window type" _NET_WM_WINDOW_TYPE_NORMAL "$(atoms _NET_WM_WINDOW_TYPE | paste -sd ' ')"

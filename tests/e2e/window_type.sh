@@ -137,7 +137,7 @@ for row in "${WindowManagers[@]}"; do
     "$(has_atom "$E2E_WINDOW" _NET_WM_STATE _NET_WM_STATE_SKIP_TASKBAR)"
   e2e_expect "$wm: listed in _NET_CLIENT_LIST" yes "$(listed _NET_CLIENT_LIST "$E2E_WINDOW")"
   e2e_expect "$wm: commands the Motif hints ask for" close "$(motif_commands)"
-  e2e_expect "$wm: outer geometry with the frame (x y size)" "0 200 1600x500" \
+  e2e_expect "$wm: outer geometry with the frame (x y size)" "$OuterGeometryOnScreenMode" \
     "$(e2e_outer_geometry)"
   e2e_expect "$wm: the window has a frame" yes \
     "$([ "$(e2e_outer_window)" != "$E2E_WINDOW" ] && echo yes || echo no)"
@@ -174,9 +174,9 @@ for row in "${WindowManagers[@]}"; do
     e2e_wait_for is_viewable || e2e_fail "$wm: the minimised window was not brought back"
     e2e_wait_for e2e_window_idle || true
     e2e_expect "$wm: window state when brought back" Normal "$(window_state)"
-    e2e_expect "$wm: outer geometry when brought back" "0 200 1600x500" "$(e2e_outer_geometry)"
+    e2e_expect "$wm: outer geometry when brought back" "$OuterGeometryOnScreenMode" "$(e2e_outer_geometry)"
   fi
-  e2e_expect "$wm: screen while running" 1600x900 "$(e2e_screen_size)"
+  e2e_expect "$wm: screen while running" "$ScreenMode" "$(e2e_screen_size)"
 
   e2e_key Escape
   e2e_wait_exit
