@@ -54,6 +54,11 @@ int main(int argc, char** argv)
     std::unique_ptr<SingleInstance> instance;
     if (display.x11) {
         instance = std::make_unique<SingleInstance>(display.x11Display);
+        if (instance->claim() == SingleInstance::Claim::NoDisplay) {
+            std::fprintf(stderr, "vedaris: cannot open the X display \"%s\"\n",
+                         display.x11Display.c_str());
+            return 1;
+        }
         if (instance->claim() == SingleInstance::Claim::OtherRaised)
             return 0;
     }

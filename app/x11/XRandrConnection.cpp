@@ -4,6 +4,8 @@
 // changes and takes them in before every reading.
 #include "XRandrConnection.h"
 
+#include "XErrorTrap.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
@@ -12,59 +14,6 @@
 #include <vector>
 
 namespace {
-
-// Xlib's default reaction to a protocol error ends the process. While a trap is set, errors on
-// our display are counted instead; errors on any other connection (Qt's) go where they went
-// before. Xlib keeps one handler for the whole process, hence the globals.
-Display* trappedDisplay = nullptr;
-unsigned long trappedErrors = 0;
-XErrorHandler handlerBefore = nullptr;
-
-int countError(Display* display, XErrorEvent* event)
-{
-    if (display == trappedDisplay) {
-        ++trappedErrors;
-        return 0;
-    }
-    return handlerBefore ? handlerBefore(display, event) : 0;
-}
-
-class ErrorTrap {
-public:
-    explicit ErrorTrap(Display* display)
-        : m_display(display)
-        , m_outermost(trappedDisplay == nullptr)
-    {
-        XSync(m_display, False);
-        if (m_outermost) {
-            handlerBefore = XSetErrorHandler(countError);
-            trappedDisplay = m_display;
-        }
-        m_errorsBefore = trappedErrors;
-    }
-    ~ErrorTrap()
-    {
-        XSync(m_display, False);
-        if (m_outermost) {
-            XSetErrorHandler(handlerBefore);
-            trappedDisplay = nullptr;
-        }
-    }
-    ErrorTrap(const ErrorTrap&) = delete;
-    ErrorTrap& operator=(const ErrorTrap&) = delete;
-
-    // Whether the server has carried out everything asked since the trap was set.
-    bool clean()
-    {
-        XSync(m_display, False);
-        return trappedErrors == m_errorsBefore;
-    }
-
-private:
-    Display* m_display;
-    bool m_outermost;
-    unsigned long m_errorsBefore = 0;
-};
 
 std::uint32_t refreshMilliHz(const XRRModeInfo& mode)
 {
@@ -143,7 +92,7 @@ void XRandrConnection::takeScreenChanges()
 
 std::optional<RandrLayout> XRandrConnection::readLayout()
 {
-    ErrorTrap trap(m_display);
+    XErrorTrap trap(m_display);
     takeScreenChanges();
     XRRScreenResources* resources = XRRGetScreenResourcesCurrent(m_display, m_root);
     if (!resources)
@@ -221,7 +170,7 @@ std::optional<RandrLayout> XRandrConnection::readLayout()
 
 bool XRandrConnection::setScreenSize(const RandrScreen& screen)
 {
-    ErrorTrap trap(m_display);
+    XErrorTrap trap(m_display);
     XRRSetScreenSize(m_display, m_root, screen.width, screen.height, screen.mmWidth, screen.mmHeight);
     return trap.clean();
 }
@@ -230,7 +179,7 @@ bool XRandrConnection::setCrtcTransform(RandrId crtc, const RandrTransform& tran
 {
     if (m_minorVersion < 3)
         return transform.isIdentity();
-    ErrorTrap trap(m_display);
+    XErrorTrap trap(m_display);
     XTransform matrix;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column)
@@ -244,7 +193,7 @@ bool XRandrConnection::setCrtcConfig(const RandrCrtc& crtc)
 {
     if (!m_resources && !readLayout())
         return false;
-    ErrorTrap trap(m_display);
+    XErrorTrap trap(m_display);
     std::vector<RROutput> outputs;
     if (crtc.enabled())
         outputs.assign(crtc.outputs.begin(), crtc.outputs.end());
@@ -259,7 +208,7 @@ bool XRandrConnection::setPrimary(RandrId output)
 {
     if (m_minorVersion < 3)
         return output == 0;
-    ErrorTrap trap(m_display);
+    XErrorTrap trap(m_display);
     XRRSetOutputPrimary(m_display, m_root, output);
     return trap.clean();
 }

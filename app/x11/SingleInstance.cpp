@@ -4,7 +4,7 @@
 // window; the owner reads it on this connection of its own, outside Qt's event queue.
 #include "SingleInstance.h"
 
-#include "XErrorsIgnored.h"
+#include "XErrorTrap.h"
 
 #include <QSocketNotifier>
 
@@ -33,16 +33,16 @@ SingleInstance::SingleInstance(const std::string& displayName)
     // us.
     Window owner = None;
     {
-        XErrorsIgnored guard(m_display);
+        XErrorTrap trap(m_display);
         XGrabServer(m_display);
         owner = XGetSelectionOwner(m_display, selection);
         if (owner == None)
             XSetSelectionOwner(m_display, selection, m_window, CurrentTime);
         XUngrabServer(m_display);
     }
+    // Taken with the server grabbed: no other client can have taken it in between.
     if (owner == None) {
-        m_claim = XGetSelectionOwner(m_display, selection) == m_window ? Claim::Owned
-                                                                       : Claim::Unavailable;
+        m_claim = Claim::Owned;
         return;
     }
 
@@ -52,7 +52,7 @@ SingleInstance::SingleInstance(const std::string& displayName)
     request.xclient.message_type = m_raiseRequest;
     request.xclient.format = 32;
     {
-        XErrorsIgnored guard(m_display);
+        XErrorTrap trap(m_display);
         XSendEvent(m_display, owner, False, NoEventMask, &request);
     }
     m_claim = Claim::OtherRaised;

@@ -21,7 +21,7 @@ public:
     enum class Claim {
         Owned,          // this is the one running program on the display
         OtherRaised,    // another one runs and has been asked to come to the front
-        Unavailable,    // the display could not be reached; go on as if alone
+        NoDisplay,      // the display could not be opened
     };
 
     // Connects to the display and claims it, before the application object exists.
@@ -43,7 +43,7 @@ private:
     _XDisplay* m_display = nullptr;
     unsigned long m_window = 0;
     unsigned long m_raiseRequest = 0;
-    Claim m_claim = Claim::Unavailable;
+    Claim m_claim = Claim::NoDisplay;
     std::function<void()> m_onRaise;
     QSocketNotifier* m_notifier = nullptr;
 };
