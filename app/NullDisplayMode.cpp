@@ -14,10 +14,10 @@ ScreenSize NullDisplayMode::currentSize() const
     // The size in device pixels: what the screen mode would be, whatever scaling Qt applies.
     const qreal ratio = screen->devicePixelRatio();
     const QSize size = screen->size();
-    return {static_cast<quint16>(std::lround(size.width() * ratio)),
-            static_cast<quint16>(std::lround(size.height() * ratio))};
+    return {static_cast<std::uint16_t>(std::lround(size.width() * ratio)),
+            static_cast<std::uint16_t>(std::lround(size.height() * ratio))};
 }
 
-void NullDisplayMode::setMode(quint16, quint16)
+void NullDisplayMode::setMode(std::uint16_t, std::uint16_t)
 {
 }

@@ -8,5 +8,5 @@
 class NullDisplayMode final : public DisplayMode {
 public:
     ScreenSize currentSize() const override;
-    void setMode(quint16 width, quint16 height) override;
+    void setMode(std::uint16_t width, std::uint16_t height) override;
 };

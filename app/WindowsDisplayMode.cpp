@@ -10,11 +10,11 @@ static_assert(sizeof(DEVMODEA) == 156, "the display-mode request is the 156-byte
 
 ScreenSize WindowsDisplayMode::currentSize() const
 {
-    return {static_cast<quint16>(GetSystemMetrics(SM_CXSCREEN)),
-            static_cast<quint16>(GetSystemMetrics(SM_CYSCREEN))};
+    return {static_cast<std::uint16_t>(GetSystemMetrics(SM_CXSCREEN)),
+            static_cast<std::uint16_t>(GetSystemMetrics(SM_CYSCREEN))};
 }
 
-void WindowsDisplayMode::setMode(quint16 width, quint16 height)
+void WindowsDisplayMode::setMode(std::uint16_t width, std::uint16_t height)
 {
     DEVMODEA mode = displayModeRequest(width, height);
     static_cast<void>(ChangeDisplaySettingsA(&mode, 0));

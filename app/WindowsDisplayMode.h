@@ -7,5 +7,5 @@
 class WindowsDisplayMode final : public DisplayMode {
 public:
     ScreenSize currentSize() const override;
-    void setMode(quint16 width, quint16 height) override;
+    void setMode(std::uint16_t width, std::uint16_t height) override;
 };

@@ -26,9 +26,9 @@ const char* qtDisplayName()
     return qtDisplay ? XDisplayString(qtDisplay) : nullptr;
 }
 
-quint16 pixels(int value)
+std::uint16_t pixels(int value)
 {
-    return static_cast<quint16>(std::clamp(value, 0, 0xffff));
+    return static_cast<std::uint16_t>(std::clamp(value, 0, 0xffff));
 }
 
 } // namespace
@@ -68,7 +68,7 @@ ScreenRect X11DisplayMode::primaryOutput() const
     return {0, 0, NullDisplayMode().currentSize()};
 }
 
-void X11DisplayMode::setMode(quint16 width, quint16 height)
+void X11DisplayMode::setMode(std::uint16_t width, std::uint16_t height)
 {
     m_switch->setMode(width, height);
 }

@@ -23,7 +23,7 @@ public:
 
     ScreenSize currentSize() const override;
     ScreenRect primaryOutput() const override;
-    void setMode(quint16 width, quint16 height) override;
+    void setMode(std::uint16_t width, std::uint16_t height) override;
 
 private:
     explicit X11DisplayMode(std::unique_ptr<XRandrConnection> connection);

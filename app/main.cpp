@@ -8,13 +8,15 @@
 #include "Application.h"
 #include "DisplayChoice.h"
 #include "DisplayModeFactory.h"
-#include "Fonts.h"
 #include "ProcessSettings.h"
 #include "ScreenGuardian.h"
 #include "ShutdownSignals.h"
+#include "QtNative.h"
 #include "TmainForm.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QWidget>
 #include <QIcon>
 
 #if defined(VEDARIS_HAVE_X11)
@@ -71,12 +73,11 @@ int main(int argc, char** argv)
     const QString name = taskBarName(argv[0]);
     QCoreApplication::setApplicationName(name);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vedaris-32.png")));
-    registerFontSubstitutes();
 
     const std::unique_ptr<DisplayMode> displayMode = createDisplayMode();
     auto form = std::make_unique<TmainForm>(FormEnvironment{displayMode.get()});
     mainForm = form.get();
-    mainForm->setWindowIconText(name);
+    qtWidget(*mainForm)->setWindowIconText(name);
 
     // Ctrl+C, logout and kill take the window's normal close path, so the screen is restored.
     ShutdownSignals shutdownSignals([] { mainForm->Close(); });
@@ -84,19 +85,14 @@ int main(int argc, char** argv)
 #if defined(VEDARIS_HAVE_X11)
     std::unique_ptr<X11WindowWatch> watch;
     if (display.x11) {
-        watch = std::make_unique<X11WindowWatch>(mainForm, display.x11Display,
+        watch = std::make_unique<X11WindowWatch>(qtWidget(*mainForm), display.x11Display,
                                                  [] { mainForm->Close(); });
-        instance->listen([] {
-            mainForm->showNormal();
-            mainForm->raise();
-            mainForm->activateWindow();
-        });
+        instance->listen([] { mainForm->bringToFront(); });
     }
 #endif
 
     mainForm->show();
-    if (!app.closeRequested())
-        app.exec();
+    app.run();
 
 #if defined(VEDARIS_HAVE_X11)
     watch.reset();

@@ -1,49 +1,32 @@
-// The picture element. An opaque picture paints every pixel of its rectangle, so Qt is told not
-// to prepare a background under it; a transparent one lets the parent and the earlier siblings
-// show through its transparent pixels. Elements are passive: mouse events pass through them to
-// whatever lies below.
+// The picture element: a drawing-only control showing one of the two forms of its picture.
 #include "PictureElement.h"
 
-#include <QPaintEvent>
-#include <QPainter>
-#include <QtDebug>
+#include "NativeControl.h"
+#include "PictureSource.h"
 
-PictureElement::PictureElement(QWidget* parent, const QString& name, int left, int top,
-                               PictureOptions options)
-    : QWidget(parent)
-    , m_transparent(options.transparent)
+namespace {
+
+Picture builtInOrEmpty(const Text& name)
 {
-    QString error;
-    const std::optional<StillPicture> picture = loadStillPicture(name, &error);
+    Text error;
+    std::optional<Picture> picture = builtInPicture(name, &error);
     if (!picture)
-        qWarning("Picture %s cannot be shown: %s", qUtf8Printable(name), qUtf8Printable(error));
-    setUp(name, picture.value_or(StillPicture{}), left, top, options.visible);
+        backend::warn("Picture " + name + " cannot be shown: " + error);
+    return picture.value_or(Picture{});
 }
 
-PictureElement::PictureElement(QWidget* parent, const QString& name, const StillPicture& picture, int left,
+} // namespace
+
+PictureElement::PictureElement(Control* parent, Text name, int left, int top,
+                               PictureOptions options)
+    : PictureElement(parent, name, builtInOrEmpty(name), left, top, options)
+{
+}
+
+PictureElement::PictureElement(Control* parent, Text name, const Picture& picture, int left,
                                int top, PictureOptions options)
-    : QWidget(parent)
+    : GraphicControl(parent, std::move(name), {left, top}, options.visible)
     , m_transparent(options.transparent)
 {
-    setUp(name, picture, left, top, options.visible);
-}
-
-void PictureElement::setUp(const QString& name, const StillPicture& picture, int left, int top, bool visible)
-{
-    setObjectName(name);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_picture = picture.drawn(m_transparent);
-    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.hasAlphaChannel());
-    setGeometry(left, top, m_picture.width(), m_picture.height());
-    setVisible(visible);
-}
-
-void PictureElement::paintEvent(QPaintEvent* event)
-{
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    // Two sprites far apart make a region whose bounding box covers most of a background;
-    // drawing only the region's own rectangles keeps each tick's repaint small.
-    for (const QRect& rect : event->region())
-        painter.drawImage(rect.topLeft(), m_picture, rect);
+    setBitmap(picture.drawn(m_transparent));
 }

@@ -1,39 +1,47 @@
 // The sprite. All composed frames are made once at creation; a step only changes which one is
-// drawn. The frame timer is single-shot and re-armed by every step with the duration of the new
+// drawn. The frame clock fires once and is re-armed by every step with the duration of the new
 // frame, so a step that fell due while the thread was blocked happens once when events are
 // processed again and the next one a full duration later: steps are delayed, never made up.
 #include "Sprite.h"
 
-#include <QPaintEvent>
-#include <QPainter>
-#include <QtDebug>
+#include "NativeControl.h"
+#include "PictureSource.h"
+#include "Timer.h"
 
-Sprite::Sprite(QWidget* parent, const QString& name, int left, int top, SpriteOptions options)
-    : QWidget(parent)
+namespace {
+
+FrameSequence builtInOrEmpty(const Text& name)
 {
-    QString error;
-    const std::optional<Animation> animation = loadAnimation(name, &error);
+    Text error;
+    std::optional<FrameSequence> animation = builtInAnimation(name, &error);
     if (!animation)
-        qWarning("Sprite %s cannot be shown: %s", qUtf8Printable(name), qUtf8Printable(error));
-    setUp(name, animation.value_or(Animation{}), left, top, options.animate);
+        backend::warn("Sprite " + name + " cannot be shown: " + error);
+    return animation.value_or(FrameSequence{});
 }
 
-Sprite::Sprite(QWidget* parent, const QString& name, const Animation& animation, int left, int top,
+} // namespace
+
+Sprite::Sprite(Control* parent, Text name, int left, int top, SpriteOptions options)
+    : Sprite(parent, name, builtInOrEmpty(name), left, top, options)
+{
+}
+
+Sprite::Sprite(Control* parent, Text name, const FrameSequence& animation, int left, int top,
                SpriteOptions options)
-    : QWidget(parent)
+    : GraphicControl(parent, std::move(name), {left, top}, true)
 {
-    setUp(name, animation, left, top, options.animate);
+    setUp(animation, options.animate);
 }
 
-void Sprite::setUp(const QString& name, const Animation& animation, int left, int top, bool animate)
+void Sprite::setUp(const FrameSequence& animation, bool animate)
 {
-    setObjectName(name);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
     m_animation = animation;
-    m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { step(); });
-    setGeometry(left, top, m_animation.screen.width(), m_animation.screen.height());
+    m_clock = new Timer(this, name() + ".frames", 0, Timer::Repeat::Once);
+    m_clock->onTimer = [this] { step(); };
+    if (frameCount() > 0)
+        setBitmap(m_animation.frames.front());
+    else
+        setBounds({left(), top(), m_animation.screen.width, m_animation.screen.height});
     setAnimate(animate);
 }
 
@@ -44,43 +52,30 @@ void Sprite::setAnimate(bool on)
     m_animate = on;
     if (on) {
         if (frameCount() >= 2)
-            m_timer.start(currentDuration());
+            m_clock->restart(currentDuration());
     } else {
-        // A timeout that fell due but has not been delivered dies with the timer.
-        m_timer.stop();
-        update();
+        // A tick that fell due but has not been delivered dies with the stop.
+        m_clock->setEnabled(false);
     }
-}
-
-QImage Sprite::currentImage() const
-{
-    return frameCount() > 0 ? m_animation.composed[size_t(m_frame)] : QImage();
 }
 
 void Sprite::step()
 {
     if (!m_animate || frameCount() < 2)
         return;
-    if (isHidden()) {
+    if (!visible()) {
         // The clock keeps its period while the sprite is hidden; the frame stays.
-        m_timer.start(currentDuration());
+        m_clock->restart(currentDuration());
         return;
     }
     m_frame = (m_frame + 1) % frameCount();
     // Re-armed before painting so that the painting time does not stretch the period.
-    m_timer.start(currentDuration());
-    repaint();
+    m_clock->restart(currentDuration());
+    setBitmap(m_animation.frames[std::size_t(m_frame)]);
+    repaintNow();
 }
 
 int Sprite::currentDuration() const
 {
-    return m_animation.durationsMs[size_t(m_frame)];
-}
-
-void Sprite::paintEvent(QPaintEvent* event)
-{
-    if (frameCount() == 0)
-        return;
-    QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), m_animation.composed[size_t(m_frame)], event->rect());
+    return m_animation.durationsMs[std::size_t(m_frame)];
 }

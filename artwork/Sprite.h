@@ -3,11 +3,10 @@
 // keeps the frame shown; on goes on from it.
 #pragma once
 
-#include "PictureLibrary.h"
+#include "GraphicControl.h"
+#include "PictureData.h"
 
-#include <QString>
-#include <QTimer>
-#include <QWidget>
+class Timer;
 
 // How a sprite starts, named at each creation: {.animate = true}.
 struct SpriteOptions {
@@ -15,40 +14,33 @@ struct SpriteOptions {
     bool animate = false;
 };
 
-class Sprite : public QWidget {
+class Sprite : public GraphicControl {
 public:
     // Shows the built-in animation of that name. One that is missing or cannot be decoded is
-    // reported with qWarning and leaves a sprite of size 0 that never steps.
-    Sprite(QWidget* parent, const QString& name, int left, int top, SpriteOptions options);
+    // reported as a warning and leaves a sprite of size 0 that never steps.
+    Sprite(Control* parent, Text name, int left, int top, SpriteOptions options);
     // Shows an animation decoded elsewhere (tests, benchmarks).
-    Sprite(QWidget* parent, const QString& name, const Animation& animation, int left, int top,
+    Sprite(Control* parent, Text name, const FrameSequence& animation, int left, int top,
            SpriteOptions options);
-
-    int left() const { return x(); }
-    int top() const { return y(); }
-    void setLeft(int left) { move(left, y()); }
-    void setTop(int top) { move(x(), top); }
 
     bool animate() const { return m_animate; }
     void setAnimate(bool on);
 
     int frameIndex() const { return m_frame; }
-    int frameCount() const { return int(m_animation.composed.size()); }
-    // The composed image of the frame now shown (null for an empty sprite).
-    QImage currentImage() const;
+    int frameCount() const { return int(m_animation.frames.size()); }
 
-    // One frame step, as the frame timer makes it when the current frame's duration has passed.
+    // One frame step, as the frame clock makes it when the current frame's duration has passed.
     void step();
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // The clock that times the frames (tests drive it).
+    Timer* frameClock() const { return m_clock; }
 
 private:
-    void setUp(const QString& name, const Animation& animation, int left, int top, bool animate);
+    void setUp(const FrameSequence& animation, bool animate);
     int currentDuration() const;
 
-    Animation m_animation;
-    QTimer m_timer;
+    FrameSequence m_animation;
+    Timer* m_clock = nullptr;
     int m_frame = 0;
     bool m_animate = false;
 };

@@ -1,6 +1,6 @@
 // The window's own life: creation (size, stand shown, screen switched, stand started),
 // activation (focus), key preview (Escape closes), the deferred close, and destruction (screen
-// restored). Also keeps the outer size, frame included, at what the program asked for.
+// restored).
 #include "TmainForm.h"
 
 #include "Application.h"
@@ -9,16 +9,12 @@
 #include "PictureElement.h"
 #include "Timer.h"
 #include "WindowLayout.h"
-#include "WindowPlacement.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QScreen>
-#include <QWindow>
+#include <algorithm>
 
-void TmainForm::FormCreate(QObject*)
+void TmainForm::FormCreate(Component*)
 {
-    m_placement->setOuterSize(WindowLayout::OuterSize, WindowLayout::StoredClientSize);
+    setOuterSize(WindowLayout::OuterSize, WindowLayout::StoredClientSize);
     GB0->setWidth(WindowLayout::HiddenPanelWidth);
     GB1->setWidth(WindowLayout::HiddenPanelWidth);
     GB2->setWidth(WindowLayout::HiddenPanelWidth);
@@ -29,24 +25,27 @@ void TmainForm::FormCreate(QObject*)
         SavedScreenHeight = size.height;
     }
     Img_str->setLeft(WindowLayout::MarkerOffWindow);
-    SetDisplayMode(WindowLayout::ScreenMode.width(), WindowLayout::ScreenMode.height());
+    SetDisplayMode(std::uint16_t(WindowLayout::ScreenMode.width),
+                   std::uint16_t(WindowLayout::ScreenMode.height));
+    // Centred on the screen as it is after the switch, when it is first shown.
+    setFirstPlace(centredFramePosition());
     Application::instance()->processMessages();
     Timer3->setEnabled(true);
 }
 
-void TmainForm::FormActivate(QObject*)
+void TmainForm::FormActivate(Component*)
 {
-    GB0->setFocus(Qt::OtherFocusReason);
+    GB0->setFocus();
 }
 
-void TmainForm::FormKeyPress(QObject*, char& key)
+void TmainForm::FormKeyPress(Component*, char& key)
 {
     constexpr char Escape = 27;
     if (key == Escape)
         Close();
 }
 
-void TmainForm::FormDestroy(QObject*)
+void TmainForm::FormDestroy(Component*)
 {
     SetDisplayMode(SavedScreenWidth, SavedScreenHeight);
 }
@@ -56,81 +55,41 @@ void TmainForm::Close()
     Application::instance()->requestClose();
 }
 
-void TmainForm::SetDisplayMode(quint16 width, quint16 height)
+void TmainForm::SetDisplayMode(std::uint16_t width, std::uint16_t height)
 {
     if (m_environment.display)
         m_environment.display->setMode(width, height);
 }
 
-void TmainForm::closeEvent(QCloseEvent* event)
+void TmainForm::keyPress(char& key)
+{
+    FormKeyPress(this, key);
+}
+
+void TmainForm::closeQuery()
 {
     // The close box and Alt+F4 take the same path as Escape: the window stays until the
     // running handlers have returned, then the application ends and destroys it.
-    event->ignore();
     Close();
 }
 
-void TmainForm::showEvent(QShowEvent* event)
+void TmainForm::activated()
 {
-    QWidget::showEvent(event);
-    if (QWindow* window = windowHandle())
-        window->installEventFilter(this);
-    if (!m_shownOnce) {
-        m_shownOnce = true;
-        m_placement->placeOnFirstShow(centredFramePosition());
-    }
-    m_placement->windowGeometryChanged();
+    FormActivate(this);
 }
 
-bool TmainForm::event(QEvent* event)
-{
-    const bool handled = QWidget::event(event);
-    switch (event->type()) {
-    case QEvent::WindowActivate:
-        if (!m_activated) {
-            m_activated = true;
-            FormActivate(this);
-        }
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-        m_placement->windowGeometryChanged();
-        break;
-    default:
-        break;
-    }
-    return handled;
-}
-
-bool TmainForm::eventFilter(QObject* watched, QEvent* event)
-{
-    // Key preview: every typed character reaches the window's handler once, before the
-    // focused control, which then gets it as usual.
-    if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
-        auto* keyEvent = static_cast<QKeyEvent*>(event);
-        char key = 0;
-        if (keyEvent->key() == Qt::Key_Escape)
-            key = 27;
-        else if (keyEvent->text().size() == 1 && keyEvent->text().at(0).unicode() < 128)
-            key = keyEvent->text().at(0).toLatin1();
-        if (key != 0)
-            FormKeyPress(this, key);
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-QPoint TmainForm::centredFramePosition() const
+Point TmainForm::centredFramePosition() const
 {
     // Centred on the primary output as it is now, after the switch; a window larger than the
     // output keeps its top-left corner on it.
-    QRect screen;
+    Rect screen;
     if (m_environment.display) {
         const ScreenRect output = m_environment.display->primaryOutput();
-        screen = QRect(output.x, output.y, output.size.width, output.size.height);
+        screen = {output.x, output.y, output.size.width, output.size.height};
     }
-    if (screen.isEmpty() && QGuiApplication::primaryScreen())
-        screen = QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->size());
-    const QSize outer = m_placement->outerSize();
-    return {screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
-            screen.y() + std::max(0, (screen.height() - outer.height()) / 2)};
+    if (screen.size().isEmpty())
+        screen = {0, 0, primaryScreenSize().width, primaryScreenSize().height};
+    const Size outer = WindowLayout::OuterSize;
+    return {screen.left + std::max(0, (screen.width - outer.width) / 2),
+            screen.top + std::max(0, (screen.height - outer.height) / 2)};
 }

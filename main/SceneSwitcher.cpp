@@ -11,7 +11,7 @@
 
 using namespace WindowLayout;
 
-void TmainForm::Btn_v_odnomClick(QObject*)
+void TmainForm::Btn_v_odnomClick(Component*)
 {
     GB0->setWidth(ShownPanelWidth);
     GB1->setWidth(HiddenPanelWidth);
@@ -20,7 +20,7 @@ void TmainForm::Btn_v_odnomClick(QObject*)
     Img_str->setLeft(MarkerOneDirection);
 }
 
-void TmainForm::Btn_protivClick(QObject*)
+void TmainForm::Btn_protivClick(Component*)
 {
     GB0->setWidth(HiddenPanelWidth);
     GB1->setWidth(ShownPanelWidth);
@@ -29,7 +29,7 @@ void TmainForm::Btn_protivClick(QObject*)
     Img_str->setLeft(MarkerOppositeDirections);
 }
 
-void TmainForm::Btn_expClick(QObject*)
+void TmainForm::Btn_expClick(Component*)
 {
     GB0->setWidth(HiddenPanelWidth);
     GB1->setWidth(HiddenPanelWidth);
@@ -38,7 +38,7 @@ void TmainForm::Btn_expClick(QObject*)
     Img_str->setLeft(MarkerAngle);
 }
 
-void TmainForm::Btn_closeClick(QObject*)
+void TmainForm::Btn_closeClick(Component*)
 {
     // The only thing looked at is whether the stand is shown.
     if (GB3->width() != 0) {

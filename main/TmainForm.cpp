@@ -4,14 +4,12 @@
 
 #include "Application.h"
 #include "Buttons.h"
-#include "Fonts.h"
 #include "Label.h"
 #include "Panel.h"
 #include "PictureElement.h"
 #include "Sprite.h"
 #include "Timer.h"
 #include "WindowLayout.h"
-#include "WindowPlacement.h"
 
 TmainForm* mainForm = nullptr;
 
@@ -19,34 +17,30 @@ namespace {
 
 using namespace WindowLayout;
 
-QFont captionFont(const char* family)
+Font captionFont(const char* family)
 {
-    return pixelFont(QString::fromLatin1(family), 19);
+    return {family, 19};
+}
+
+// The window's own font; no control of the window uses it, each sets its own.
+FormStyle windowStyle()
+{
+    return {.caption = "Ведарис",
+            .font = {"MS Sans Serif", 11},
+            // The stored client area; the creation handler replaces it by the outer size.
+            .clientSize = StoredClientSize,
+            .stayOnTop = true};
 }
 
 } // namespace
 
 TmainForm::TmainForm(const FormEnvironment& environment)
-    // A normal window, not a tool window: task bars list only normal ones, and a minimised
-    // window without a task-bar entry could not be brought back. Stays on top, close box alone.
-    : QWidget(nullptr,
-              Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : Form("mainForm", windowStyle())
     , m_environment(environment)
 {
     if (!m_environment.block)
         m_environment.block = &Application::blockingPause;
     Application::instance()->clearCloseRequest();
-    m_placement = new WindowPlacement(this);
-    setObjectName(QStringLiteral("mainForm"));
-    setWindowTitle(QStringLiteral("Ведарис"));
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Base));
-    setPalette(pal);
-    setAutoFillBackground(true);
-    // The stored client area; the creation handler replaces it by the outer size.
-    setFixedSize(StoredClientSize);
 
     createWindowControls();
     createOneDirectionScene();
@@ -65,45 +59,32 @@ TmainForm::~TmainForm()
 
 void TmainForm::createWindowControls()
 {
-    Img_str = new PictureElement(this, QStringLiteral("Img_str"), MarkerOneDirection, ButtonTop,
+    Img_str = new PictureElement(this, "Img_str", MarkerOneDirection, ButtonTop,
                                  {.transparent = true, .visible = true});
-    GB2 = new Panel(this, QStringLiteral("GB2"), QStringLiteral("Движение под углом"),
-                    captionFont("MS Sans Serif"), {PanelLeft, 0, 0, PanelHeight});
-    GB0 = new Panel(this, QStringLiteral("GB0"), QStringLiteral("Движение в одном направлении"),
-                    captionFont("Arial"), {PanelLeft, 0, 0, PanelHeight});
-    Btn_close = new PushButton(this, QStringLiteral("Btn_close"), QStringLiteral("выход"),
-                               ExitButton);
-    Btn_v_odnom = new PushButton(this, QStringLiteral("Btn_v_odnom"),
-                                 QStringLiteral("движение в одном направлении"),
-                                 OneDirectionButton);
-    Btn_exp = new PushButton(this, QStringLiteral("Btn_exp"), QStringLiteral("движение под углом"),
+    GB2 = new Panel(this, "GB2", "Движение под углом", captionFont("MS Sans Serif"),
+                    {PanelLeft, 0, 0, PanelHeight});
+    GB0 = new Panel(this, "GB0", "Движение в одном направлении", captionFont("Arial"),
+                    {PanelLeft, 0, 0, PanelHeight});
+    Btn_close = new PushButton(this, "Btn_close", "выход", captionFont("Arial"), ExitButton);
+    Btn_v_odnom = new PushButton(this, "Btn_v_odnom", "движение в одном направлении",
+                                 captionFont("Arial"), OneDirectionButton);
+    Btn_exp = new PushButton(this, "Btn_exp", "движение под углом", captionFont("Arial"),
                              AngleButton);
-    Btn_protiv = new PushButton(this, QStringLiteral("Btn_protiv"),
-                                QStringLiteral("в противоположных направлениях"),
-                                OppositeDirectionsButton);
-    GB1 = new Panel(this, QStringLiteral("GB1"),
-                    QStringLiteral("Движение в противоположных направлениях"),
-                    captionFont("Arial"), {PanelLeft, 0, 0, PanelHeight});
-    GB3 = new Panel(this, QStringLiteral("GB3"), QStringLiteral("Интерактивный стенд"),
-                    captionFont("Arial"), {PanelLeft, 0, ShownPanelWidth, PanelHeight});
-
-    for (PushButton* button : {Btn_close, Btn_v_odnom, Btn_exp, Btn_protiv})
-        button->setFont(captionFont("Arial"));
+    Btn_protiv = new PushButton(this, "Btn_protiv", "в противоположных направлениях",
+                                captionFont("Arial"), OppositeDirectionsButton);
+    GB1 = new Panel(this, "GB1", "Движение в противоположных направлениях", captionFont("Arial"),
+                    {PanelLeft, 0, 0, PanelHeight});
+    GB3 = new Panel(this, "GB3", "Интерактивный стенд", captionFont("Arial"),
+                    {PanelLeft, 0, ShownPanelWidth, PanelHeight});
 
     // Tab order: exit, one direction, at an angle, opposite directions, then the panels (which
     // are no tab stops, so Tab from a panel wraps round to the exit button).
-    QWidget::setTabOrder(Btn_close, Btn_v_odnom);
-    QWidget::setTabOrder(Btn_v_odnom, Btn_exp);
-    QWidget::setTabOrder(Btn_exp, Btn_protiv);
-    QWidget::setTabOrder(Btn_protiv, GB0);
-    QWidget::setTabOrder(GB0, GB1);
-    QWidget::setTabOrder(GB1, GB2);
-    QWidget::setTabOrder(GB2, GB3);
+    setTabOrder({Btn_close, Btn_v_odnom, Btn_exp, Btn_protiv, GB0, GB1, GB2, GB3});
 
-    Timer1 = new Timer(this, QStringLiteral("Timer1"), 20);
-    Timer3 = new Timer(this, QStringLiteral("Timer3"), 10);
-    Timer4 = new Timer(this, QStringLiteral("Timer4"), 20);
-    Timer6 = new Timer(this, QStringLiteral("Timer6"), 60);
+    Timer1 = new Timer(this, "Timer1", 20);
+    Timer3 = new Timer(this, "Timer3", 10);
+    Timer4 = new Timer(this, "Timer4", 20);
+    Timer6 = new Timer(this, "Timer6", 60);
 }
 
 void TmainForm::connectHandlers()

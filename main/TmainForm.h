@@ -3,7 +3,7 @@
 // source file, and read and write control properties step for step.
 #pragma once
 
-#include <QWidget>
+#include "Form.h"
 
 #include <chrono>
 #include <functional>
@@ -17,7 +17,6 @@ class PushButton;
 class SpeedButton;
 class Sprite;
 class Timer;
-class WindowPlacement;
 struct RevealStep;
 
 // What the window needs from its surroundings. The program passes the real display switch, the
@@ -29,8 +28,7 @@ struct FormEnvironment {
     std::function<void(std::chrono::milliseconds)> block;
 };
 
-class TmainForm : public QWidget {
-    Q_OBJECT
+class TmainForm : public Form {
 public:
     explicit TmainForm(const FormEnvironment& environment);
     ~TmainForm() override;
@@ -84,37 +82,36 @@ public:
     Label* Label2 = nullptr;
 
     // The handlers, in the order the window declares them. Each ignores its sender.
-    void FormKeyPress(QObject* sender, char& key);
-    void FormCreate(QObject* sender);
-    void Btn_closeClick(QObject* sender);
-    void FormActivate(QObject* sender);
-    void Btn_protivClick(QObject* sender);
-    void Btn_expClick(QObject* sender);
-    void Btn_v_odnomClick(QObject* sender);
-    void FormDestroy(QObject* sender);
-    void SB_pusk1Click(QObject* sender);
-    void Timer1Timer(QObject* sender);
-    void SB_sbros1Click(QObject* sender);
-    void Timer3Timer(QObject* sender);
-    void Timer4Timer(QObject* sender);
-    void SpeedButton1Click(QObject* sender);
-    void SpeedButton2Click(QObject* sender);
-    void SpeedButton6Click(QObject* sender);
-    void Timer6Timer(QObject* sender);
-    void SpeedButton5Click(QObject* sender);
+    void FormKeyPress(Component* sender, char& key);
+    void FormCreate(Component* sender);
+    void Btn_closeClick(Component* sender);
+    void FormActivate(Component* sender);
+    void Btn_protivClick(Component* sender);
+    void Btn_expClick(Component* sender);
+    void Btn_v_odnomClick(Component* sender);
+    void FormDestroy(Component* sender);
+    void SB_pusk1Click(Component* sender);
+    void Timer1Timer(Component* sender);
+    void SB_sbros1Click(Component* sender);
+    void Timer3Timer(Component* sender);
+    void Timer4Timer(Component* sender);
+    void SpeedButton1Click(Component* sender);
+    void SpeedButton2Click(Component* sender);
+    void SpeedButton6Click(Component* sender);
+    void Timer6Timer(Component* sender);
+    void SpeedButton5Click(Component* sender);
 
     // Closing the window ends the program once the outermost running handler has returned.
     void Close();
 
     // The size the screen had at start, restored when the window is destroyed.
-    quint16 SavedScreenWidth = 0;
-    quint16 SavedScreenHeight = 0;
+    std::uint16_t SavedScreenWidth = 0;
+    std::uint16_t SavedScreenHeight = 0;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window's own events, as the toolkit reports them.
+    void keyPress(char& key) override;
+    void closeQuery() override;
+    void activated() override;
 
 private:
     void createWindowControls();
@@ -130,13 +127,10 @@ private:
     void RevealPause();
     void runStagedReveal(Timer* timer, Sprite* sprite, std::span<const RevealStep> steps);
 
-    void SetDisplayMode(quint16 width, quint16 height);
-    QPoint centredFramePosition() const;
+    void SetDisplayMode(std::uint16_t width, std::uint16_t height);
+    Point centredFramePosition() const;
 
     FormEnvironment m_environment;
-    WindowPlacement* m_placement = nullptr;
-    bool m_shownOnce = false;
-    bool m_activated = false;
 };
 
 // The one window of the running program.

@@ -3,17 +3,16 @@
 // row of buttons along the bottom, and the scene marker's places beside them.
 #pragma once
 
-#include <QRect>
-#include <QSize>
+#include "Geometry.h"
 
 namespace WindowLayout {
 
 // The client area the window is stored with; its creation replaces it by the outer size.
-constexpr QSize StoredClientSize{1584, 462};
+constexpr Size StoredClientSize{1584, 462};
 // Frame and title bar included.
-constexpr QSize OuterSize{1600, 500};
+constexpr Size OuterSize{1600, 500};
 // What the screen is switched to at start.
-constexpr QSize ScreenMode{1600, 900};
+constexpr Size ScreenMode{1600, 900};
 
 constexpr int PanelLeft = 8;
 constexpr int PanelHeight = 400;
@@ -21,10 +20,10 @@ constexpr int ShownPanelWidth = 1578;
 constexpr int HiddenPanelWidth = 0;
 
 constexpr int ButtonTop = 407;
-constexpr QRect ExitButton{1468, ButtonTop, 120, 25};
-constexpr QRect OneDirectionButton{34, ButtonTop, 320, 25};
-constexpr QRect OppositeDirectionsButton{404, ButtonTop, 320, 25};
-constexpr QRect AngleButton{774, ButtonTop, 320, 25};
+constexpr Rect ExitButton{1468, ButtonTop, 120, 25};
+constexpr Rect OneDirectionButton{34, ButtonTop, 320, 25};
+constexpr Rect OppositeDirectionsButton{404, ButtonTop, 320, 25};
+constexpr Rect AngleButton{774, ButtonTop, 320, 25};
 
 // The marker's Left beside each scene's button; while the stand is shown it waits off the
 // window.

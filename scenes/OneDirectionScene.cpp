@@ -3,7 +3,6 @@
 #include "TmainForm.h"
 
 #include "Buttons.h"
-#include "Fonts.h"
 #include "Label.h"
 #include "Panel.h"
 #include "PictureElement.h"
@@ -23,30 +22,29 @@ constexpr int BoatEnd = 750; // the motion ends once the boat is beyond it
 
 void TmainForm::createOneDirectionScene()
 {
-    Label1 = new Label(GB0, QStringLiteral("Label1"),
-                       QStringLiteral("Рисунки и программа: команда «Ведарис»"),
-                       pixelFont(QStringLiteral("Arial"), 19), QPalette::WindowText,
-                       QColor(192, 192, 192), {1248, 792});
-    SB_pusk1 = new SpeedButton(GB0, QStringLiteral("SB_pusk1"), QStringLiteral("старт"),
-                               {26, 353, 75, 25});
-    SB_sbros1 = new SpeedButton(GB0, QStringLiteral("SB_sbros1"), QStringLiteral("сброс"),
-                                {120, 353, 75, 25});
-    Image6 = new PictureElement(GB0, QStringLiteral("Image6"), 8, 40,
+    Label1 = new Label(GB0, "Label1",
+                       "Рисунки и программа: команда «Ведарис»",
+                       Font{"Arial", 19}, Colour{192, 192, 192}, {1248, 792});
+    SB_pusk1 = new SpeedButton(GB0, "SB_pusk1", "старт", GB0->font(),
+                                   {26, 353, 75, 25});
+    SB_sbros1 = new SpeedButton(GB0, "SB_sbros1", "сброс", GB0->font(),
+                                   {120, 353, 75, 25});
+    Image6 = new PictureElement(GB0, "Image6", 8, 40,
                                 {.transparent = false, .visible = true});
-    Img_v1s1 = new PictureElement(GB0, QStringLiteral("Img_v1s1"), 30, 104,
+    Img_v1s1 = new PictureElement(GB0, "Img_v1s1", 30, 104,
                                   {.transparent = true, .visible = false});
-    Img_kor = new PictureElement(GB0, QStringLiteral("Img_kor"), BoatHome, 267,
+    Img_kor = new PictureElement(GB0, "Img_kor", BoatHome, 267,
                                  {.transparent = true, .visible = true});
-    RxGIF1 = new Sprite(GB0, QStringLiteral("RxGIF1"), WalkerHome, 218, {.animate = false});
-    Img_form1 = new PictureElement(GB0, QStringLiteral("Img_form1"), 1216, 36,
+    RxGIF1 = new Sprite(GB0, "RxGIF1", WalkerHome, 218, {.animate = false});
+    Img_form1 = new PictureElement(GB0, "Img_form1", 1216, 36,
                                    {.transparent = true, .visible = false});
-    Img_v1s2 = new PictureElement(GB0, QStringLiteral("Img_v1s2"), 751, 104,
+    Img_v1s2 = new PictureElement(GB0, "Img_v1s2", 751, 104,
                                   {.transparent = true, .visible = false});
-    Img_v1s = new PictureElement(GB0, QStringLiteral("Img_v1s"), 30, 64,
+    Img_v1s = new PictureElement(GB0, "Img_v1s", 30, 64,
                                  {.transparent = true, .visible = false});
 }
 
-void TmainForm::SB_pusk1Click(QObject*)
+void TmainForm::SB_pusk1Click(Component*)
 {
     if (Img_kor->left() != BoatHome)
         return;
@@ -54,7 +52,7 @@ void TmainForm::SB_pusk1Click(QObject*)
     RxGIF1->setAnimate(true);
 }
 
-void TmainForm::Timer1Timer(QObject*)
+void TmainForm::Timer1Timer(Component*)
 {
     Img_kor->setLeft(Img_kor->left() + BoatStep);
     RxGIF1->setLeft(RxGIF1->left() + WalkerStep);
@@ -69,7 +67,7 @@ void TmainForm::Timer1Timer(QObject*)
     runStagedReveal(Timer1, RxGIF1, steps);
 }
 
-void TmainForm::SB_sbros1Click(QObject*)
+void TmainForm::SB_sbros1Click(Component*)
 {
     Timer1->setEnabled(false);
     Img_kor->setLeft(BoatHome);

@@ -17,7 +17,7 @@ constexpr int WalkerHome = 420;
 constexpr int PlatformStep = 5;
 constexpr int WalkerStep = 3;
 constexpr int PlatformEnd = 700; // the motion ends once the wagon reaches it
-constexpr QPoint MovingArrowStored{839, 95};
+constexpr Point MovingArrowStored{839, 95};
 constexpr int MovingArrowLoweredTop = 110;
 constexpr int MovingArrowFinalLeft = 486;
 
@@ -25,26 +25,26 @@ constexpr int MovingArrowFinalLeft = 486;
 
 void TmainForm::createOppositeDirectionsScene()
 {
-    Image9 = new PictureElement(GB1, QStringLiteral("Image9"), 8, 40,
+    Image9 = new PictureElement(GB1, "Image9", 8, 40,
                                 {.transparent = false, .visible = true});
-    Img_plat = new PictureElement(GB1, QStringLiteral("Img_plat"), PlatformHome, 268,
+    Img_plat = new PictureElement(GB1, "Img_plat", PlatformHome, 268,
                                   {.transparent = true, .visible = true});
-    SpeedButton1 = new SpeedButton(GB1, QStringLiteral("SpeedButton1"), QStringLiteral("старт"),
+    SpeedButton1 = new SpeedButton(GB1, "SpeedButton1", "старт", GB1->font(),
                                    {26, 353, 75, 25});
-    SpeedButton2 = new SpeedButton(GB1, QStringLiteral("SpeedButton2"), QStringLiteral("сброс"),
+    SpeedButton2 = new SpeedButton(GB1, "SpeedButton2", "сброс", GB1->font(),
                                    {120, 353, 75, 25});
-    Rx_robot = new Sprite(GB1, QStringLiteral("Rx_robot"), WalkerHome, 205, {.animate = false});
-    Img_2s2 = new PictureElement(GB1, QStringLiteral("Img_2s2"), MovingArrowStored.x(),
-                                 MovingArrowStored.y(), {.transparent = true, .visible = false});
-    Img_2s = new PictureElement(GB1, QStringLiteral("Img_2s"), 38, 105,
+    Rx_robot = new Sprite(GB1, "Rx_robot", WalkerHome, 205, {.animate = false});
+    Img_2s2 = new PictureElement(GB1, "Img_2s2", MovingArrowStored.x,
+                                 MovingArrowStored.y, {.transparent = true, .visible = false});
+    Img_2s = new PictureElement(GB1, "Img_2s", 38, 105,
                                 {.transparent = true, .visible = false});
-    Img_2s1 = new PictureElement(GB1, QStringLiteral("Img_2s1"), 38, 70,
+    Img_2s1 = new PictureElement(GB1, "Img_2s1", 38, 70,
                                  {.transparent = true, .visible = false});
-    Img_f2 = new PictureElement(GB1, QStringLiteral("Img_f2"), 1216, 40,
+    Img_f2 = new PictureElement(GB1, "Img_f2", 1216, 40,
                                 {.transparent = true, .visible = false});
 }
 
-void TmainForm::SpeedButton1Click(QObject*)
+void TmainForm::SpeedButton1Click(Component*)
 {
     if (Img_plat->left() != PlatformHome)
         return;
@@ -52,7 +52,7 @@ void TmainForm::SpeedButton1Click(QObject*)
     Rx_robot->setAnimate(true);
 }
 
-void TmainForm::Timer4Timer(QObject*)
+void TmainForm::Timer4Timer(Component*)
 {
     Img_plat->setLeft(Img_plat->left() + PlatformStep);
     Rx_robot->setLeft(Rx_robot->left() + WalkerStep);
@@ -69,7 +69,7 @@ void TmainForm::Timer4Timer(QObject*)
     runStagedReveal(Timer4, Rx_robot, steps);
 }
 
-void TmainForm::SpeedButton2Click(QObject*)
+void TmainForm::SpeedButton2Click(Component*)
 {
     // Leaves Timer4 and the walker's animation alone: a run in progress goes on from home.
     Img_plat->setLeft(PlatformHome);
@@ -77,7 +77,7 @@ void TmainForm::SpeedButton2Click(QObject*)
     Img_2s->setVisible(false);
     Img_2s1->setVisible(false);
     Img_2s2->setVisible(false);
-    Img_2s2->setLeft(MovingArrowStored.x());
-    Img_2s2->setTop(MovingArrowStored.y());
+    Img_2s2->setLeft(MovingArrowStored.x);
+    Img_2s2->setTop(MovingArrowStored.y);
     Img_f2->setVisible(false);
 }

@@ -2,7 +2,6 @@
 // drives right, each jumping back to its starting side, for as long as the program runs.
 #include "TmainForm.h"
 
-#include "Fonts.h"
 #include "Label.h"
 #include "Panel.h"
 #include "PictureElement.h"
@@ -21,19 +20,19 @@ constexpr int CarRestart = -30;
 
 void TmainForm::createStandScene()
 {
-    Image8 = new PictureElement(GB3, QStringLiteral("Image8"), 8, 52,
+    Image8 = new PictureElement(GB3, "Image8", 8, 52,
                                 {.transparent = false, .visible = true});
-    Rx_a = new Sprite(GB3, QStringLiteral("Rx_a"), -4, 328, {.animate = true});
-    Rx_pt = new Sprite(GB3, QStringLiteral("Rx_pt"), BirdRestart, 80, {.animate = true});
-    Image1 = new PictureElement(GB3, QStringLiteral("Image1"), 1216, 48,
+    Rx_a = new Sprite(GB3, "Rx_a", -4, 328, {.animate = true});
+    Rx_pt = new Sprite(GB3, "Rx_pt", BirdRestart, 80, {.animate = true});
+    Image1 = new PictureElement(GB3, "Image1", 1216, 48,
                                 {.transparent = true, .visible = true});
-    Label2 = new Label(GB3, QStringLiteral("Label2"),
-                       QStringLiteral("Физика 7–9 · относительность движения"),
-                       pixelFont(QStringLiteral("Arial Unicode MS"), 16, true), QPalette::Shadow,
-                       QColor(), {1220, 350});
+    Label2 = new Label(GB3, "Label2",
+                       "Физика 7–9 · относительность движения",
+                       Font{"Arial Unicode MS", 16, true}, SystemColour::DarkShadow,
+                       {1220, 350});
 }
 
-void TmainForm::Timer3Timer(QObject*)
+void TmainForm::Timer3Timer(Component*)
 {
     Rx_pt->setLeft(Rx_pt->left() + BirdStep);
     if (Rx_pt->left() < BirdJumpBelow)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One entry for a fresh Debian 12 machine: installs what is missing, builds, then runs the
-# program ("run") or every test ("test").
+# program ("run") or every test ("test"); "windows" cross-builds the Windows program.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
@@ -41,8 +41,20 @@ case "${1:-}" in
       bash "$stage"
     done
     ;;
+  windows)
+    # The Windows program, cross-built with mingw-w64 into build-windows/vedaris.exe, and its
+    # installer where the build defines one.
+    install_packages
+    cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=tools/mingw/x86_64-w64-mingw32.cmake \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+    cmake --build build-windows -j"$(nproc)"
+    targets=$(cmake --build build-windows --target help)
+    if grep -Eq '(^|[[:space:]])installer([:[:space:]]|$)' <<<"$targets"; then
+      cmake --build build-windows --target installer
+    fi
+    ;;
   *)
-    echo "usage: tools/dev.sh run|test" >&2
+    echo "usage: tools/dev.sh run|test|windows" >&2
     exit 2
     ;;
 esac

@@ -1,36 +1,30 @@
 // Push buttons and speed buttons; see Buttons.h.
 #include "Buttons.h"
 
-#include <QKeyEvent>
+#include "NativeControl.h"
 
-PushButton::PushButton(QWidget* parent, const QString& name, const QString& caption,
-                       const QRect& geometry)
-    : QPushButton(caption, parent)
+PushButton::PushButton(Control* parent, Text name, Text caption, Font font, const Rect& bounds)
+    : PushButton(parent, std::move(name), std::move(caption), std::move(font), bounds, true)
 {
-    setObjectName(name);
-    setAutoDefault(false);
-    setDefault(false);
-    setGeometry(geometry);
-    connect(this, &QPushButton::clicked, this, [this] {
-        if (onClick)
-            onClick();
-    });
 }
 
-void PushButton::keyPressEvent(QKeyEvent* event)
+PushButton::PushButton(Control* parent, Text name, Text caption, Font font, const Rect& bounds,
+                       bool takesFocus)
+    : Control(parent, std::move(name), bounds, true)
+    , m_caption(std::move(caption))
+    , m_font(std::move(font))
+    , m_takesFocus(takesFocus)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (enter && plain && !event->isAutoRepeat()) {
-        click();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
+    attachNative(backend::createPushButton(*this));
 }
 
-SpeedButton::SpeedButton(QWidget* parent, const QString& name, const QString& caption,
-                         const QRect& geometry)
-    : PushButton(parent, name, caption, geometry)
+void PushButton::click()
 {
-    setFocusPolicy(Qt::NoFocus);
+    if (onClick)
+        onClick();
+}
+
+SpeedButton::SpeedButton(Control* parent, Text name, Text caption, Font font, const Rect& bounds)
+    : PushButton(parent, std::move(name), std::move(caption), std::move(font), bounds, false)
+{
 }

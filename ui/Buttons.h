@@ -4,28 +4,34 @@
 // Speed buttons never take the focus: clicking "старт" must not steal it from the window.
 #pragma once
 
-#include <QPushButton>
+#include "Control.h"
 
 #include <functional>
 
-class PushButton : public QPushButton {
-    Q_OBJECT
+class PushButton : public Control {
 public:
-    PushButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry);
+    PushButton(Control* parent, Text name, Text caption, Font font, const Rect& bounds);
 
-    int left() const { return x(); }
-    int top() const { return y(); }
+    const Text& caption() const { return m_caption; }
+    const Font& font() const { return m_font; }
+    bool takesFocus() const { return m_takesFocus; }
 
+    // What a click does; click() is what the backend calls when the user clicks (or presses
+    // the focused button), and what a program may call to click it.
     std::function<void()> onClick;
+    void click();
 
 protected:
-    // Enter presses the focused button as Space does; Qt's buttons take Enter only when they
-    // are default buttons, and none of the window's is.
-    void keyPressEvent(QKeyEvent* event) override;
+    PushButton(Control* parent, Text name, Text caption, Font font, const Rect& bounds,
+               bool takesFocus);
+
+private:
+    Text m_caption;
+    Font m_font;
+    bool m_takesFocus;
 };
 
 class SpeedButton : public PushButton {
-    Q_OBJECT
 public:
-    SpeedButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry);
+    SpeedButton(Control* parent, Text name, Text caption, Font font, const Rect& bounds);
 };

@@ -13,18 +13,18 @@
 // it stays beside it.
 #pragma once
 
-#include <QtGlobal>
+#include <cstdint>
 
 struct ScreenSize {
-    quint16 width = 0;
-    quint16 height = 0;
+    std::uint16_t width = 0;
+    std::uint16_t height = 0;
     friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
 };
 
 // Where an output stands on the screen, in pixels.
 struct ScreenRect {
-    qint32 x = 0;
-    qint32 y = 0;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
     ScreenSize size;
     friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
@@ -42,5 +42,5 @@ public:
 
     // Switch the primary screen to width x height for this login session only, leaving depth
     // and refresh rate to the system. Reports nothing; a refusal changes nothing.
-    virtual void setMode(quint16 width, quint16 height) = 0;
+    virtual void setMode(std::uint16_t width, std::uint16_t height) = 0;
 };

@@ -1,17 +1,15 @@
 // The self-sizing label; see Label.h.
 #include "Label.h"
 
-Label::Label(QWidget* parent, const QString& name, const QString& text, const QFont& font,
-             QPalette::ColorRole textRole, const QColor& textColour, const QPoint& position)
-    : QLabel(text, parent)
+#include "NativeControl.h"
+
+Label::Label(Control* parent, Text name, Text text, Font font, TextColour colour, Point position)
+    : Control(parent, std::move(name), {position.x, position.y, 0, 0}, true)
+    , m_text(std::move(text))
+    , m_font(std::move(font))
+    , m_colour(colour)
 {
-    setObjectName(name);
-    setFont(font);
-    QPalette pal = palette();
-    const QColor colour = textColour.isValid() ? textColour : pal.color(textRole);
-    pal.setColor(QPalette::WindowText, colour);
-    setPalette(pal);
-    setAutoFillBackground(true);
-    move(position);
-    adjustSize();
+    attachNative(backend::createLabel(*this));
+    const Size size = native()->preferredSize();
+    setBounds({position.x, position.y, size.width, size.height});
 }

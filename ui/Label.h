@@ -1,15 +1,19 @@
-// A text label that sizes itself to its text, in its own font and colour. Not transparent:
-// it fills its rectangle with its parent's colour.
+// A text label that sizes itself to its text, in its own font and colour. Not transparent: it
+// fills its rectangle with its parent's colour.
 #pragma once
 
-#include <QLabel>
+#include "Control.h"
 
-class Label : public QLabel {
-    Q_OBJECT
+class Label : public Control {
 public:
-    Label(QWidget* parent, const QString& name, const QString& text, const QFont& font,
-          QPalette::ColorRole textRole, const QColor& textColour, const QPoint& position);
+    Label(Control* parent, Text name, Text text, Font font, TextColour colour, Point position);
 
-    int left() const { return x(); }
-    int top() const { return y(); }
+    const Text& text() const { return m_text; }
+    const Font& font() const { return m_font; }
+    const TextColour& colour() const { return m_colour; }
+
+private:
+    Text m_text;
+    Font m_font;
+    TextColour m_colour;
 };

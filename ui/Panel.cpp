@@ -1,23 +1,12 @@
 // The scene panel; see Panel.h.
 #include "Panel.h"
 
-Panel::Panel(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
-             const QRect& geometry)
-    : QGroupBox(caption, parent)
-{
-    setObjectName(name);
-    setFont(font);
-    setFocusPolicy(Qt::NoFocus);
-    // Fills its own background with the window colour instead of letting the styled window
-    // background show through.
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Base));
-    setPalette(pal);
-    setAutoFillBackground(true);
-    setGeometry(geometry);
-}
+#include "NativeControl.h"
 
-void Panel::setWidth(int width)
+Panel::Panel(Control* parent, Text name, Text caption, Font font, const Rect& bounds)
+    : Control(parent, std::move(name), bounds, true)
+    , m_caption(std::move(caption))
+    , m_font(std::move(font))
 {
-    resize(width, height());
+    attachNative(backend::createPanel(*this));
 }

@@ -1,17 +1,18 @@
-// A scene panel: a group box with its own caption font and colour, shown by its width alone
-// (full width or 0). At width 0 nothing of it is seen or clickable, while its contents keep
-// their positions, visibility and motion.
+// A scene panel: a group box with its own caption font, shown by its width alone (full width or
+// 0). At width 0 nothing of it is seen or clickable, while its contents keep their positions,
+// visibility and motion.
 #pragma once
 
-#include <QGroupBox>
+#include "Control.h"
 
-class Panel : public QGroupBox {
-    Q_OBJECT
+class Panel : public Control {
 public:
-    Panel(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
-          const QRect& geometry);
+    Panel(Control* parent, Text name, Text caption, Font font, const Rect& bounds);
 
-    int left() const { return x(); }
-    void setWidth(int width);
+    const Text& caption() const { return m_caption; }
+    const Font& font() const { return m_font; }
 
+private:
+    Text m_caption;
+    Font m_font;
 };

@@ -1,26 +1,46 @@
-// The periodic tick source; see Timer.h for the semantics the scenes rely on.
+// The tick source; see Timer.h for the semantics the scenes rely on.
 #include "Timer.h"
 
-Timer::Timer(QObject* parent, const QString& name, int intervalMs)
-    : QObject(parent)
+#include "NativeControl.h"
+
+Timer::Timer(Control* owner, Text name, int intervalMs, Repeat repeat)
+    : Component(owner, std::move(name))
+    , m_interval(intervalMs)
+    , m_repeat(repeat)
+    , m_native(backend::createTimer(*this))
 {
-    setObjectName(name);
-    // Precise: the scenes move by whole steps per tick, so a coarse timer would visibly slow
-    // them. Qt's timers reschedule from "now" after a late tick, so missed ticks are dropped.
-    m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.setInterval(intervalMs);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (onTimer)
-            onTimer();
-    });
+}
+
+Timer::~Timer() = default;
+
+bool Timer::enabled() const
+{
+    return m_native->active();
 }
 
 void Timer::setEnabled(bool on)
 {
-    if (on == m_timer.isActive())
+    if (on == enabled())
         return;
     if (on)
-        m_timer.start();
+        m_native->start(m_interval);
     else
-        m_timer.stop();
+        m_native->stop();
+}
+
+void Timer::restart(int intervalMs)
+{
+    m_interval = intervalMs;
+    m_native->start(m_interval);
+}
+
+int Timer::remainingTimeMs() const
+{
+    return m_native->remainingMs();
+}
+
+void Timer::tick()
+{
+    if (onTimer)
+        onTimer();
 }

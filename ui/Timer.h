@@ -1,28 +1,42 @@
-// A periodic tick source with an interval and an on/off switch.
+// A tick source with an interval and an on/off switch, periodic or firing once.
 //
 // Enabling a timer that is already running changes nothing: its period is not restarted.
 // Ticks are counted, not time: ticks that fall due while the user-interface thread is blocked
 // are delivered once when events are processed again, never made up.
 #pragma once
 
-#include <QObject>
-#include <QTimer>
+#include "Component.h"
 
 #include <functional>
+#include <memory>
 
-class Timer : public QObject {
-    Q_OBJECT
+class NativeTimer;
+
+class Timer : public Component {
 public:
-    Timer(QObject* parent, const QString& name, int intervalMs);
+    enum class Repeat { Periodic, Once };
 
-    int interval() const { return m_timer.interval(); }
-    bool enabled() const { return m_timer.isActive(); }
+    Timer(Control* owner, Text name, int intervalMs, Repeat repeat = Repeat::Periodic);
+    ~Timer() override;
+
+    int interval() const { return m_interval; }
+    Repeat repeat() const { return m_repeat; }
+    bool enabled() const;
     void setEnabled(bool on);
+    // Starts anew with this interval, running or not.
+    void restart(int intervalMs);
     // Time left until the next tick, -1 while disabled.
-    int remainingTimeMs() const { return m_timer.remainingTime(); }
+    int remainingTimeMs() const;
 
     std::function<void()> onTimer;
+    // What the backend calls when the tick falls due.
+    void tick();
+
+    // For backends: the native counterpart.
+    NativeTimer* native() const { return m_native.get(); }
 
 private:
-    QTimer m_timer;
+    int m_interval;
+    Repeat m_repeat;
+    std::unique_ptr<NativeTimer> m_native;
 };

@@ -2,15 +2,19 @@
 // one) and what one sprite frame step costs with its repaint: the stand's bird (87 x 77, ten
 // frames) over the stand's 1200 x 318 background in a shown window. Where those pictures are
 // not built in yet, synthetic ones of the same sizes stand in, and the output says so.
+#include "Application.h"
+#include "Form.h"
 #include "PictureElement.h"
 #include "PictureLibrary.h"
+#include "QtNative.h"
 #include "Sprite.h"
 
-#include <QApplication>
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QThread>
+#include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -86,7 +90,7 @@ void benchmarkDecoding()
                 kDecodeGoalMs, totalFirst < kDecodeGoalMs ? "met" : "NOT met");
 }
 
-StillPicture syntheticBackground()
+Picture syntheticBackground()
 {
     QImage image(1200, 318, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -100,22 +104,22 @@ StillPicture syntheticBackground()
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", 90);
-    return decodeStillPicture(buffer.data()).value();
+    return toPicture(decodeStillPicture(buffer.data()).value());
 }
 
-Animation syntheticBird()
+FrameSequence syntheticBird()
 {
-    Animation animation;
-    animation.screen = QSize(87, 77);
+    FrameSequence animation;
+    animation.screen = {87, 77};
     for (int i = 0; i < 10; ++i) {
-        QImage frame(animation.screen, QImage::Format_ARGB32_Premultiplied);
+        QImage frame(QSize(87, 77), QImage::Format_ARGB32_Premultiplied);
         frame.fill(Qt::transparent);
         QPainter painter(&frame);
         painter.setBrush(QColor(60, 60, 60));
         painter.drawEllipse(QRect(14, 30, 55, 20));
         painter.drawRect(QRect(20, 4 + i * 6, 40, 8));
         painter.end();
-        animation.composed.push_back(frame);
+        animation.frames.push_back(toBitmap(frame));
         animation.durationsMs.push_back(100);
     }
     return animation;
@@ -123,26 +127,22 @@ Animation syntheticBird()
 
 void benchmarkFrameStep(const char* platform)
 {
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("bench"));
-    window.resize(1200, 318);
+    Form window("bench", FormStyle{"bench", Font{"Arial", 11}, {1200, 318}});
 
     const bool realBackground = !embeddedPicturePath(QStringLiteral("Image8")).isEmpty();
     const bool realBird = !embeddedPicturePath(QStringLiteral("Rx_pt")).isEmpty();
     if (realBackground)
-        new PictureElement(&window, QStringLiteral("Image8"), 0, 0,
-                           {.transparent = false, .visible = true});
+        new PictureElement(&window, "Image8", 0, 0, {.transparent = false, .visible = true});
     else
-        new PictureElement(&window, QStringLiteral("Image8"), syntheticBackground(), 0, 0,
-                           {.transparent = false, .visible = true});
-    Sprite* bird = realBird ? new Sprite(&window, QStringLiteral("Rx_pt"), 600, 40, {.animate = false})
-                            : new Sprite(&window, QStringLiteral("Rx_pt"), syntheticBird(), 600, 40,
-                                         {.animate = false});
+        new PictureElement(&window, "Image8", syntheticBackground(), 0, 0, {.transparent = false, .visible = true});
+    Sprite* bird = realBird ? new Sprite(&window, "Rx_pt", 600, 40, {.animate = false})
+                            : new Sprite(&window, "Rx_pt", syntheticBird(), 600, 40, {.animate = false});
 
     window.show();
+    const QWidget* shown = qtWidget(window);
     QElapsedTimer waiting;
     waiting.start();
-    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waiting.elapsed() < 5000)
+    while (!(shown->windowHandle() && shown->windowHandle()->isExposed()) && waiting.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     for (int i = 0; i < 20; ++i) {
         QCoreApplication::processEvents();
@@ -150,7 +150,7 @@ void benchmarkFrameStep(const char* platform)
     }
 
     PaintCounter counter;
-    bird->installEventFilter(&counter);
+    qtWidget(*bird)->installEventFilter(&counter);
     bird->setAnimate(true);
     constexpr int kWarmUp = 100, kSteps = 5000;
     std::vector<double> steps;
@@ -183,7 +183,7 @@ void benchmarkFrameStep(const char* platform)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     const QByteArray platform = QGuiApplication::platformName().toUtf8();
     std::printf("Vedaris artwork benchmark (%s platform)\n\n", platform.constData());
     benchmarkDecoding();

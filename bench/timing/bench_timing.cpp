@@ -11,8 +11,9 @@
 // - Tick work: the handler plus sendPostedEvents(window, UpdateRequest), i.e. the repaint of
 //   what the tick moved, composed in the backing store and flushed to the X server. Only ticks
 //   while the timer's own panel is shown count (elsewhere nothing is seen and nothing painted).
-// - Sprite frame steps: the application's notify notes the moment a sprite's frame index has
-//   changed after a timer event, so steps are seen whether the sprite's panel is shown or not.
+// - Sprite frame steps: a hook around every event's dispatch notes the moment a sprite's frame
+//   index has changed after a timer event, so steps are seen whether the sprite's panel is shown
+//   or not.
 // - CPU: getrusage over 10 s at start-up, only the stand running and shown.
 // - First paint: from main() to the end of the event dispatch in which the window got its
 //   first paint event (the backing store is flushed by then), minus the time spent in the
@@ -22,18 +23,21 @@
 #include "Application.h"
 #include "Buttons.h"
 #include "DisplayModeFactory.h"
-#include "Fonts.h"
 #include "Panel.h"
 #include "PictureElement.h"
-#include "PictureLibrary.h"
+#include "PictureSource.h"
 #include "ProcessSettings.h"
+#include "QtNative.h"
 #include "ShutdownSignals.h"
 #include "Sprite.h"
 #include "Timer.h"
 #include "TmainForm.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
+#include <QWidget>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -143,7 +147,7 @@ public:
 
     ScreenSize currentSize() const override { return m_inner->currentSize(); }
 
-    void setMode(quint16 width, quint16 height) override
+    void setMode(std::uint16_t width, std::uint16_t height) override
     {
         const auto begin = Clock::now();
         m_inner->setMode(width, height);
@@ -180,10 +184,26 @@ struct SpriteWatch {
     Intervals steps;
 };
 
-// The application with an eye on events: sprite frame steps and the window's first paint.
-class BenchApplication : public Application {
+// An eye on every event's dispatch: sprite frame steps and the window's first paint. The
+// program's application object is no QApplication to override notify() in, so the watch hooks
+// in where Qt lets tools in without one: a callback that takes over each event's delivery and
+// hands it to the application's notify() itself, with the same nesting (only Qt's own count of
+// nested deliveries, which deleteLater() alone consults, is not kept). Made before the
+// application and gone after it, so that no event is delivered to a watch that is gone.
+class DispatchWatch {
 public:
-    using Application::Application;
+    DispatchWatch()
+    {
+        s_watch = this;
+        QInternal::registerCallback(QInternal::EventNotifyCallback, &DispatchWatch::deliver);
+    }
+    ~DispatchWatch()
+    {
+        QInternal::unregisterCallback(QInternal::EventNotifyCallback, &DispatchWatch::deliver);
+        s_watch = nullptr;
+    }
+    DispatchWatch(const DispatchWatch&) = delete;
+    DispatchWatch& operator=(const DispatchWatch&) = delete;
 
     std::vector<SpriteWatch> sprites;
     QWidget* window = nullptr;
@@ -193,7 +213,19 @@ public:
     double paintingMs = 0; // time inside paint events, all together
     int depth = 0;         // how deep event dispatch is nested: 0 between events
 
-    bool notify(QObject* receiver, QEvent* event) override
+private:
+    static bool deliver(void** data)
+    {
+        auto* receiver = static_cast<QObject*>(data[0]);
+        auto* event = static_cast<QEvent*>(data[1]);
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!s_watch || !application)
+            return false; // delivered as usual
+        *static_cast<bool*>(data[2]) = s_watch->notify(*application, receiver, event);
+        return true;
+    }
+
+    bool notify(QCoreApplication& application, QObject* receiver, QEvent* event)
     {
         const QEvent::Type type = event->type();
         Clock::time_point paintBegin;
@@ -204,7 +236,7 @@ public:
                 firstPaintBegin = msSinceStart(paintBegin);
         }
         ++depth;
-        const bool handled = Application::notify(receiver, event);
+        const bool handled = application.notify(receiver, event);
         --depth;
         if (type == QEvent::Paint)
             paintingMs += std::chrono::duration<double, std::milli>(Clock::now() - paintBegin).count();
@@ -224,6 +256,8 @@ public:
             firstPaintEnd = msSinceStart();
         return handled;
     }
+
+    static inline DispatchWatch* s_watch = nullptr;
 };
 
 struct TimerWatch {
@@ -274,7 +308,7 @@ void row(const QString& what, const QString& asked, const QString& measured, dou
 
 QString durationsOf(const char* name)
 {
-    const std::optional<Animation> animation = loadAnimation(QString::fromLatin1(name));
+    const std::optional<FrameSequence> animation = builtInAnimation(name);
     if (!animation || animation->durationsMs.empty())
         return QStringLiteral("?");
     const auto [lo, hi] = std::minmax_element(animation->durationsMs.begin(), animation->durationsMs.end());
@@ -293,9 +327,9 @@ int main(int argc, char** argv)
     // run with Qt's shared-memory uploads.
     if (qEnvironmentVariableIntValue("VEDARIS_BENCH_MITSHM") == 1)
         qunsetenv("QT_XCB_NO_MITSHM");
-    BenchApplication app(argc, argv);
+    DispatchWatch watch;
+    Application app(argc, argv);
     const Options options = parseOptions(QCoreApplication::arguments());
-    registerFontSubstitutes();
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         std::fprintf(stderr, "note: running on the '%s' platform, not on an X server\n",
                      qUtf8Printable(QGuiApplication::platformName()));
@@ -304,17 +338,18 @@ int main(int argc, char** argv)
     auto form = std::make_unique<TmainForm>(FormEnvironment{display.get()});
     mainForm = form.get();
     TmainForm& w = *form;
-    app.window = &w;
+    QWidget* window = qtWidget(w);
+    watch.window = window;
     const double setModeAtStartMs = display->spentMs();
     ShutdownSignals shutdownSignals([] { mainForm->Close(); });
 
-    app.sprites = {
+    watch.sprites = {
         {w.RxGIF1, "RxGIF1"}, {w.Rx_robot, "Rx_robot"}, {w.Rx_plot, "Rx_plot"},
         {w.Rx_a, "Rx_a"}, {w.Rx_pt, "Rx_pt"},
     };
-    for (SpriteWatch& watch : app.sprites) {
-        watch.lastFrame = watch.sprite->frameIndex();
-        watch.durations = durationsOf(watch.name);
+    for (SpriteWatch& sprite : watch.sprites) {
+        sprite.lastFrame = sprite.sprite->frameIndex();
+        sprite.durations = durationsOf(sprite.name);
     }
 
     std::array<TimerWatch, 4> timers{{
@@ -324,13 +359,13 @@ int main(int argc, char** argv)
         {w.Timer3, "Timer3", w.GB3},
     }};
     // The carriers go home one tick before their end test would succeed.
-    timers[0].afterTick = [&w, &app] {
+    timers[0].afterTick = [&w, &watch] {
         if (w.Img_kor->left() + 3 > 750) {
             w.SB_sbros1Click(w.SB_sbros1);
             w.SB_pusk1Click(w.SB_pusk1);
             // The walker's animation was switched off and on: its next step comes a full
             // duration after the restart, which is no frame step interval.
-            app.sprites[0].steps.breakRun();
+            watch.sprites[0].steps.breakRun();
         }
     };
     timers[1].afterTick = [&w] {
@@ -344,39 +379,39 @@ int main(int argc, char** argv)
 
     bool recordTicks = false;
     bool measureWork = false;
-    for (TimerWatch& watch : timers) {
-        std::function<void()> handler = watch.timer->onTimer;
-        watch.timer->onTimer = [&watch, &app, &w, &recordTicks, &measureWork, handler] {
+    for (TimerWatch& timer : timers) {
+        std::function<void()> handler = timer.timer->onTimer;
+        timer.timer->onTimer = [&timer, &watch, window, &recordTicks, &measureWork, handler] {
             const auto begin = Clock::now();
             if (recordTicks) {
-                watch.ticks.push_back(msSinceStart(begin));
-                watch.intervals.mark(msSinceStart(begin));
+                timer.ticks.push_back(msSinceStart(begin));
+                timer.intervals.mark(msSinceStart(begin));
             }
-            const bool shown = watch.panel->width() != 0;
-            const int paintsBefore = app.paintsSeen;
-            const double paintingBefore = app.paintingMs;
+            const bool shown = timer.panel->width() != 0;
+            const int paintsBefore = watch.paintsSeen;
+            const double paintingBefore = watch.paintingMs;
             handler();
             if (measureWork && shown) {
                 const auto handled = Clock::now();
-                QCoreApplication::sendPostedEvents(&w, QEvent::UpdateRequest);
+                QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
                 const auto end = Clock::now();
                 const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
-                const double painting = app.paintingMs - paintingBefore;
-                watch.work.push_back(ms(end - begin));
-                watch.handlerPart.push_back(ms(handled - begin));
-                watch.paintPart.push_back(painting);
-                watch.restPart.push_back(ms(end - handled) - painting);
-                watch.workPaints += app.paintsSeen - paintsBefore;
+                const double painting = watch.paintingMs - paintingBefore;
+                timer.work.push_back(ms(end - begin));
+                timer.handlerPart.push_back(ms(handled - begin));
+                timer.paintPart.push_back(painting);
+                timer.restPart.push_back(ms(end - handled) - painting);
+                timer.workPaints += watch.paintsSeen - paintsBefore;
             }
-            if (watch.afterTick)
-                watch.afterTick();
+            if (timer.afterTick)
+                timer.afterTick();
         };
     }
 
     // The run, as a chain of steps on the event loop. Precise timers: Qt lets a coarse one (the
     // default for long intervals) fire up to 5 % late, which would make the panels' turns unequal.
-    const auto at = [&app](int ms, std::function<void()> step) {
-        QTimer::singleShot(ms, Qt::PreciseTimer, &app, std::move(step));
+    const auto at = [](int ms, std::function<void()> step) {
+        QTimer::singleShot(ms, Qt::PreciseTimer, QCoreApplication::instance(), std::move(step));
     };
     struct Phase {
         double beginMs = 0, endMs = 0, cpuBegin = 0, cpuEnd = 0;
@@ -409,17 +444,17 @@ int main(int argc, char** argv)
         idle.endMs = msSinceStart();
         idle.cpuEnd = cpuSeconds();
         idleTimer3Ticks = timers[3].ticks;
-        for (TimerWatch& watch : timers) {
-            watch.ticks.clear();
-            watch.intervals = {};
+        for (TimerWatch& timer : timers) {
+            timer.ticks.clear();
+            timer.intervals = {};
         }
         // All three demonstrations started, from home, as their "старт" buttons do.
         w.SB_pusk1Click(w.SB_pusk1);
         w.SpeedButton1Click(w.SpeedButton1);
         w.SpeedButton6Click(w.SpeedButton6);
-        for (SpriteWatch& watch : app.sprites) {
-            watch.lastFrame = watch.sprite->frameIndex();
-            watch.recording = true;
+        for (SpriteWatch& sprite : watch.sprites) {
+            sprite.lastFrame = sprite.sprite->frameIndex();
+            sprite.recording = true;
         }
         measureWork = true;
         busy.beginMs = msSinceStart();
@@ -433,18 +468,18 @@ int main(int argc, char** argv)
         busy.cpuEnd = cpuSeconds();
         recordTicks = false;
         measureWork = false;
-        for (SpriteWatch& watch : app.sprites)
-            watch.recording = false;
+        for (SpriteWatch& sprite : watch.sprites)
+            sprite.recording = false;
         // For comparison: a repaint of a whole panel, as a switch to it costs.
         const std::array<std::pair<const char*, int>, 4> panels{{{"GB0", 0}, {"GB1", 1}, {"GB2", 2}, {"GB3", 3}}};
         const std::array<Panel*, 4> panelOf{w.GB0, w.GB1, w.GB2, w.GB3};
         for (const auto& [name, index] : panels) {
             showPanel[size_t(index)]();
-            QCoreApplication::sendPostedEvents(&w, QEvent::UpdateRequest);
+            QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
             PanelRepaint measured{name, {}};
             for (int run = 0; run < 40; ++run) {
                 const auto begin = Clock::now();
-                panelOf[size_t(index)]->repaint();
+                qtWidget(*panelOf[size_t(index)])->repaint();
                 measured.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
             }
             panelRepaints.push_back(std::move(measured));
@@ -453,8 +488,7 @@ int main(int argc, char** argv)
     });
 
     w.show();
-    if (!app.closeRequested())
-        app.exec();
+    app.run();
     w.hide();
 
     // The table.
@@ -479,8 +513,8 @@ int main(int argc, char** argv)
             QStringLiteral("%1/s (%2 %)").arg(rate, 0, 'f', 2).arg(share * 100, 0, 'f', 1), median(intervals),
             percentile(intervals, 0.99), QStringLiteral(">= 99 % ticks"), share >= kTickRateGoal);
     };
-    for (const TimerWatch& watch : timers)
-        tickRows(watch.name, watch.timer->interval(), watch.ticks, watch.intervals.values, busy.beginMs,
+    for (const TimerWatch& timer : timers)
+        tickRows(timer.name, timer.timer->interval(), timer.ticks, timer.intervals.values, busy.beginMs,
                  busy.endMs, {});
     {
         Intervals idleIntervals;
@@ -489,23 +523,23 @@ int main(int argc, char** argv)
         tickRows("Timer3", w.Timer3->interval(), idleTimer3Ticks, idleIntervals.values, idle.beginMs,
                  idle.endMs, QStringLiteral(" (stand alone)"));
     }
-    for (const TimerWatch& watch : timers) {
-        const double paintsPerTick = watch.work.empty() ? 0 : double(watch.workPaints) / double(watch.work.size());
-        row(QStringLiteral("%1 tick work (%2 shown)").arg(QString::fromLatin1(watch.name), watch.panel->objectName()),
+    for (const TimerWatch& timer : timers) {
+        const double paintsPerTick = timer.work.empty() ? 0 : double(timer.workPaints) / double(timer.work.size());
+        row(QStringLiteral("%1 tick work (%2 shown)").arg(QString::fromLatin1(timer.name), toQString(timer.panel->name())),
             QStringLiteral("-"),
-            QStringLiteral("%1 ticks, %2 paints").arg(watch.work.size()).arg(paintsPerTick, 0, 'f', 1),
-            median(watch.work), percentile(watch.work, 0.99), QStringLiteral("p99 < 1 ms"),
-            percentile(watch.work, 0.99) < kTickWorkGoalMs);
+            QStringLiteral("%1 ticks, %2 paints").arg(timer.work.size()).arg(paintsPerTick, 0, 'f', 1),
+            median(timer.work), percentile(timer.work, 0.99), QStringLiteral("p99 < 1 ms"),
+            percentile(timer.work, 0.99) < kTickWorkGoalMs);
         const std::array<std::pair<const char*, const std::vector<double>*>, 3> parts{
-            {{"handler", &watch.handlerPart}, {"paint events", &watch.paintPart}, {"flush and rest", &watch.restPart}}};
+            {{"handler", &timer.handlerPart}, {"paint events", &timer.paintPart}, {"flush and rest", &timer.restPart}}};
         for (const auto& [part, values] : parts)
             row(QStringLiteral("  of which %1").arg(QString::fromLatin1(part)), QStringLiteral("-"), {},
                 median(*values), percentile(*values, 0.99));
     }
-    for (const SpriteWatch& watch : app.sprites) {
-        row(QStringLiteral("%1 frame step").arg(QString::fromLatin1(watch.name)), watch.durations,
-            QStringLiteral("%1 steps").arg(watch.steps.values.size()), median(watch.steps.values),
-            percentile(watch.steps.values, 0.99));
+    for (const SpriteWatch& sprite : watch.sprites) {
+        row(QStringLiteral("%1 frame step").arg(QString::fromLatin1(sprite.name)), sprite.durations,
+            QStringLiteral("%1 steps").arg(sprite.steps.values.size()), median(sprite.steps.values),
+            percentile(sprite.steps.values, 0.99));
     }
     for (const PanelRepaint& repaint : panelRepaints) {
         row(QStringLiteral("whole %1 repaint (for comparison)").arg(QString::fromLatin1(repaint.name)),
@@ -523,15 +557,18 @@ int main(int argc, char** argv)
     row(QStringLiteral("peak resident memory (VmHWM)"), QStringLiteral("-"),
         QStringLiteral("%1 MB").arg(peakMb, 0, 'f', 1), std::nan(""), std::nan(""), QStringLiteral("< 50 MB"),
         peakMb < kPeakRssGoalMb);
-    const double firstPaintMs = app.firstPaintEnd - setModeAtStartMs;
+    const double firstPaintMs = watch.firstPaintEnd - setModeAtStartMs;
     row(QStringLiteral("first paint, main() on, no switch"), QStringLiteral("-"),
         QStringLiteral("%1 ms").arg(firstPaintMs, 0, 'f', 1), std::nan(""), std::nan(""),
-        QStringLiteral("< 300 ms"), app.firstPaintEnd >= 0 && firstPaintMs < kFirstPaintGoalMs);
+        QStringLiteral("< 300 ms"), watch.firstPaintEnd >= 0 && firstPaintMs < kFirstPaintGoalMs);
     std::printf("\nfirst paint event at %.1f ms, painted by %.1f ms after main(); display switch at start "
                 "%.1f ms (left out); exec to main() %.0f ms (10 ms resolution, not included)\n",
-                app.firstPaintBegin, app.firstPaintEnd, setModeAtStartMs, execToMainMs);
+                watch.firstPaintBegin, watch.firstPaintEnd, setModeAtStartMs, execToMainMs);
 
+    // The window goes, and with it the sprites the watch looks at after every timer event.
+    watch.sprites.clear();
+    watch.window = nullptr;
     form.reset();
     mainForm = nullptr;
-    return app.firstPaintEnd >= 0 && busy.endMs > 0 ? 0 : 1;
+    return watch.firstPaintEnd >= 0 && busy.endMs > 0 ? 0 : 1;
 }

@@ -2,8 +2,10 @@
 // row per case of its TESTS list. Cases with expected frames are decoded, composed and compared
 // pixel for pixel with the suite's frames, together with the screen size, the version, the
 // delays, the loop count and the comment; cases without frames must be refused cleanly. The
-// few places where our decoder deliberately or unavoidably differs are listed below with why.
+// few places where our decoder deliberately or unavoidably differs are listed with why in
+// GifConformanceDifferences.h, which the Windows test reads too.
 #include "FrameComposer.h"
+#include "GifConformanceDifferences.h"
 #include "GifDecoder.h"
 
 #include <QDir>
@@ -12,53 +14,6 @@
 #include <QTest>
 
 namespace {
-
-// How a case differs from the suite's model, and why.
-enum class Difference {
-    // The suite merges images that carry no delay into the next displayed frame; we show every
-    // image as a frame of its own. The suite's frames are still compared, each with our frame
-    // at the last image it merges; only the frame count differs.
-    MergedImages,
-    // A file the suite shows and we refuse.
-    RefusedByUs,
-    // A file the suite gives no frames for and we show.
-    ShownByUs,
-    // A "force-animation" case: the suite plays it as looping for ever although the file has
-    // no looping extension, and we report the loop count that the file gives, none.
-    AssumedLoop,
-};
-
-struct KnownDifference {
-    const char* name;
-    Difference kind;
-    const char* reason;
-};
-
-constexpr KnownDifference kKnownDifferences[] = {
-    {"images-combine", Difference::MergedImages, "every image is a frame of its own"},
-    {"images-overlap", Difference::MergedImages, "every image is a frame of its own"},
-    {"high-color", Difference::MergedImages, "every image is a frame of its own"},
-    {"dispose-restore-previous", Difference::MergedImages, "every image is a frame of its own"},
-    {"animation-multi-image", Difference::MergedImages, "every image is a frame of its own"},
-    {"animation-multi-image-explicit-zero-delay", Difference::MergedImages, "every image is a frame of its own"},
-    {"no-data", Difference::RefusedByUs, "a file without any image is refused (giflib requires one)"},
-    {"image-zero-width", Difference::RefusedByUs, "an image of zero size is refused, as giflib refuses it"},
-    {"image-zero-height", Difference::RefusedByUs, "an image of zero size is refused, as giflib refuses it"},
-    {"image-zero-size", Difference::RefusedByUs, "an image of zero size is refused, as giflib refuses it"},
-    {"max-codes", Difference::RefusedByUs, "giflib 5.2 fails on LZW data that starts at the 12-bit code width (minimum code size 11)"},
-    {"invalid-colors", Difference::ShownByUs, "indices outside the colour table are drawn transparent, not refused"},
-    {"plain-text", Difference::ShownByUs, "the plain-text extension is ignored and the image after it shown"},
-    {"gif87a-animation", Difference::AssumedLoop, "the file has no looping extension, so no loop count"},
-};
-
-const KnownDifference* knownDifference(const QString& name)
-{
-    for (const KnownDifference& difference : kKnownDifferences) {
-        if (name == QLatin1String(difference.name))
-            return &difference;
-    }
-    return nullptr;
-}
 
 using Section = QHash<QString, QString>;
 
@@ -184,7 +139,7 @@ void TestGifConformance::conformance()
     const GifDecodeResult result = decodeGif(input.readAll());
 
     const QStringList frameNames = config.value(QStringLiteral("frames")).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    const KnownDifference* difference = knownDifference(name);
+    const KnownDifference* difference = knownDifference(qPrintable(name), Platform::Linux);
     if (frameNames.isEmpty()) {
         if (difference && difference->kind == Difference::ShownByUs)
             QEXPECT_FAIL("", difference->reason, Abort);

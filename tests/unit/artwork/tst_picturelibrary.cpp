@@ -4,6 +4,7 @@
 // pictures that cannot be shown, each refused with a reason.
 #include "GifFixture.h"
 #include "PictureLibrary.h"
+#include "PictureSource.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -41,6 +42,7 @@ private slots:
     void refusals_data();
     void refusals();
     void unknownName();
+    void builtInPicturesAreDecodedOnce();
 };
 
 void TestPictureLibrary::transparencyRule_data()
@@ -125,6 +127,26 @@ void TestPictureLibrary::unknownName()
     QCOMPARE(error, QStringLiteral("no picture named Img_missing is built into the program"));
     QVERIFY(!loadAnimation(QStringLiteral("Rx_missing"), &error));
     QVERIFY(error.contains(QLatin1String("Rx_missing")));
+}
+
+void TestPictureLibrary::builtInPicturesAreDecodedOnce()
+{
+    // Every element of a name gets the same pixels, not a copy of its own.
+    const std::optional<Picture> first = builtInPicture("Img_plat");
+    const std::optional<Picture> second = builtInPicture("Img_plat");
+    QVERIFY(first && second);
+    QVERIFY(first->image.pixels() == second->image.pixels());
+    QVERIFY(first->opaque.pixels() == second->opaque.pixels());
+    const std::optional<FrameSequence> bird = builtInAnimation("Rx_pt");
+    const std::optional<FrameSequence> again = builtInAnimation("Rx_pt");
+    QVERIFY(bird && again);
+    QCOMPARE(bird->frames.size(), again->frames.size());
+    for (size_t i = 0; i < bird->frames.size(); ++i)
+        QVERIFY(bird->frames[i].pixels() == again->frames[i].pixels());
+
+    Text error;
+    QVERIFY(!builtInPicture("Img_missing", &error));
+    QCOMPARE(error, Text("no picture named Img_missing is built into the program"));
 }
 
 QTEST_GUILESS_MAIN(TestPictureLibrary)

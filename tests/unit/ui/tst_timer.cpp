@@ -18,7 +18,7 @@ private slots:
 
 void TestTimer::enablingARunningTimerKeepsItsPeriod()
 {
-    Timer timer(nullptr, QStringLiteral("t"), 100);
+    Timer timer(nullptr, "t", 100);
     int ticks = 0;
     timer.onTimer = [&] { ++ticks; };
     timer.setEnabled(true);
@@ -36,7 +36,7 @@ void TestTimer::enablingARunningTimerKeepsItsPeriod()
 
 void TestTimer::disablingDropsTheTick()
 {
-    Timer timer(nullptr, QStringLiteral("t"), 20);
+    Timer timer(nullptr, "t", 20);
     int ticks = 0;
     timer.onTimer = [&] { ++ticks; };
     timer.setEnabled(true);
@@ -50,7 +50,7 @@ void TestTimer::disablingDropsTheTick()
 
 void TestTimer::missedTicksAreNotMadeUp()
 {
-    Timer timer(nullptr, QStringLiteral("t"), 10);
+    Timer timer(nullptr, "t", 10);
     int ticks = 0;
     timer.onTimer = [&] { ++ticks; };
     timer.setEnabled(true);

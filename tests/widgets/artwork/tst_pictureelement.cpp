@@ -1,35 +1,39 @@
-// Picture elements on a panel, seen through a grab of the panel: natural size at Left/Top,
+// Picture elements on a window, seen through a grab of the window: natural size at Left/Top,
 // paint order by creation among pictures, a sprite, a label and a push button, transparency
-// only where the element asks for it and the GIF marks an index, clipping at the panel's edge,
+// only where the element asks for it and the GIF marks an index, clipping at the window's edge,
 // and a hidden element covering nothing. The pictures are small GIFs made for the test.
+#include "Application.h"
+#include "Buttons.h"
+#include "Form.h"
 #include "GifFixture.h"
+#include "Label.h"
 #include "PictureElement.h"
+#include "PictureLibrary.h"
+#include "QtNative.h"
 #include "Sprite.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <QTest>
+#include <QWidget>
 
 #include <memory>
 
 namespace {
 
 const QColor kPanel(250, 220, 40);
-const QColor kLabel(200, 0, 200);
 const QColor kRed(fixturePalette()[0]), kGreen(fixturePalette()[1]), kBlue(fixturePalette()[2]),
     kWhite(fixturePalette()[3]);
 constexpr int kTransparent = 3;
 
-StillPicture still(const FixtureFrame& frame, int transparentIndex)
+Picture still(const FixtureFrame& frame, int transparentIndex)
 {
     FixtureFrame stored = frame;
     stored.transparentIndex = transparentIndex;
     const QByteArray bytes = encodeGif({frame.rect.size(), fixturePalette(), {stored}, "fixture", {}});
-    return decodeStillPicture(bytes).value();
+    return toPicture(decodeStillPicture(bytes).value());
 }
 
 // Left half of index `left`, right half of index `right`.
-StillPicture halves(QSize size, quint8 left, quint8 right, int transparentIndex)
+Picture halves(QSize size, quint8 left, quint8 right, int transparentIndex)
 {
     FixtureFrame frame = solidFrame(QRect(QPoint(0, 0), size), left);
     for (int y = 0; y < size.height(); ++y) {
@@ -39,14 +43,30 @@ StillPicture halves(QSize size, quint8 left, quint8 right, int transparentIndex)
     return still(frame, transparentIndex);
 }
 
-Animation twoFrameSprite()
+FrameSequence twoFrameSprite()
 {
     FixtureFrame first = solidFrame(QRect(0, 0, 5, 10), 2);
     first.disposal = 2;
     FixtureFrame second = solidFrame(QRect(5, 0, 5, 10), 1);
     second.disposal = 2;
     const QByteArray bytes = encodeGif({QSize(10, 10), fixturePalette(), {first, second}, "fixture", 0});
-    return decodeAnimation(bytes).value();
+    return toFrameSequence(decodeAnimation(bytes).value());
+}
+
+// A window of the given client size in a colour of its own, not shown: grabs render it.
+std::unique_ptr<Form> window(Size size, const QColor& colour)
+{
+    auto form = std::make_unique<Form>("window", FormStyle{"", Font{"Arial", 11}, size});
+    QWidget* widget = qtWidget(*form);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    return form;
+}
+
+QRect geometryOf(const Control& control)
+{
+    return qtWidget(control)->geometry();
 }
 
 } // namespace
@@ -66,36 +86,33 @@ private slots:
     void missingPicture();
 
 private:
-    QImage grabPanel() { return m_panel->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage grabPanel() { return qtWidget(*m_panel)->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    PictureElement* element(const Text& name) const
+    {
+        for (Control* child : m_panel->children()) {
+            if (child->name() == name)
+                return dynamic_cast<PictureElement*>(child);
+        }
+        return nullptr;
+    }
 
-    std::unique_ptr<QWidget> m_panel;
+    std::unique_ptr<Form> m_panel;
 };
 
 void TestPictureElement::initTestCase()
 {
-    m_panel = std::make_unique<QWidget>();
-    m_panel->resize(60, 20);
-    m_panel->setAutoFillBackground(true);
-    QPalette palette = m_panel->palette();
-    palette.setColor(QPalette::Window, kPanel);
-    m_panel->setPalette(palette);
+    m_panel = window({60, 20}, kPanel);
 
     // Creation order is paint order: each one below is drawn over the ones before it.
     new PictureElement(m_panel.get(), "back", still(solidFrame({0, 0, 25, 20}, 0), -1), 0, 0,
                        {.transparent = true, .visible = true});
-    auto* label = new QLabel(m_panel.get());
-    label->setObjectName("label");
-    label->setGeometry(10, 0, 10, 10);
-    label->setAutoFillBackground(true);
-    QPalette labelPalette = label->palette();
-    labelPalette.setColor(QPalette::Window, kLabel);
-    label->setPalette(labelPalette);
+    // Without text it is only its fill, which is its parent's colour.
+    auto* label = new Label(m_panel.get(), "label", "", Font{"Arial", 11}, SystemColour::WindowText, {10, 0});
+    label->setBounds({10, 0, 10, 10});
     new PictureElement(m_panel.get(), "halfGreen", halves({24, 10}, 1, kTransparent, kTransparent), 5, 5,
                        {.transparent = true, .visible = true});
     new Sprite(m_panel.get(), "sprite", twoFrameSprite(), 30, 0, {.animate = false});
-    auto* button = new QPushButton(m_panel.get());
-    button->setObjectName("button");
-    button->setGeometry(40, 0, 10, 10);
+    new PushButton(m_panel.get(), "button", "", Font{"Arial", 11}, {40, 0, 10, 10});
     new PictureElement(m_panel.get(), "fullWhite", still(solidFrame({0, 0, 10, 10}, kTransparent), kTransparent), 45, 5,
                        {.transparent = false, .visible = true});
     new PictureElement(m_panel.get(), "hiddenBlue", still(solidFrame({0, 0, 20, 10}, 2), -1), 0, 10,
@@ -112,10 +129,10 @@ void TestPictureElement::paintOrder_data()
     QTest::addColumn<QColor>("colour");
 
     QTest::newRow("opaque picture over the panel") << QPoint(2, 2) << kRed;
-    QTest::newRow("label over the earlier picture") << QPoint(12, 2) << kLabel;
+    QTest::newRow("label over the earlier picture") << QPoint(12, 2) << kPanel;
     QTest::newRow("picture over the label") << QPoint(12, 7) << kGreen;
     QTest::newRow("picture over the first picture") << QPoint(7, 7) << kGreen;
-    QTest::newRow("label through transparent pixels") << QPoint(17, 7) << kLabel;
+    QTest::newRow("label through transparent pixels") << QPoint(17, 7) << kPanel;
     QTest::newRow("first picture through transparent pixels") << QPoint(22, 7) << kRed;
     QTest::newRow("panel through transparent pixels") << QPoint(27, 7) << kPanel;
     QTest::newRow("sprite frame 0") << QPoint(31, 2) << kBlue;
@@ -155,25 +172,26 @@ void TestPictureElement::geometryAndFlags()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    auto* element = m_panel->findChild<PictureElement*>(name);
-    QVERIFY(element);
-    QCOMPARE(element->geometry(), geometry);
-    QCOMPARE(element->left(), geometry.left());
-    QCOMPARE(element->top(), geometry.top());
-    QCOMPARE(element->picture().size(), geometry.size());
-    QTEST(element->transparent(), "transparent");
-    QTEST(element->testAttribute(Qt::WA_OpaquePaintEvent), "opaquePaint");
-    QVERIFY(element->testAttribute(Qt::WA_TransparentForMouseEvents));
+    const PictureElement* shown = element(toText(name));
+    QVERIFY(shown);
+    QCOMPARE(geometryOf(*shown), geometry);
+    QCOMPARE(shown->left(), geometry.left());
+    QCOMPARE(shown->top(), geometry.top());
+    QCOMPARE(QSize(shown->bitmap().width(), shown->bitmap().height()), geometry.size());
+    QTEST(shown->transparent(), "transparent");
+    QTEST(qtWidget(*shown)->testAttribute(Qt::WA_OpaquePaintEvent), "opaquePaint");
+    QVERIFY(qtWidget(*shown)->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 void TestPictureElement::visibleFlagOfAnUnshownParent()
 {
-    QWidget parent;
-    PictureElement shown(&parent, "shown", still(solidFrame({0, 0, 2, 2}, 0), -1), 0, 0,
+    const std::unique_ptr<Form> parent = window({10, 10}, kPanel);
+    PictureElement shown(parent.get(), "shown", still(solidFrame({0, 0, 2, 2}, 0), -1), 0, 0,
                          {.transparent = true, .visible = true});
-    PictureElement hidden(&parent, "hidden", still(solidFrame({0, 0, 2, 2}, 0), -1), 0, 0,
+    PictureElement hidden(parent.get(), "hidden", still(solidFrame({0, 0, 2, 2}, 0), -1), 0, 0,
                           {.transparent = true, .visible = false});
-    QVERIFY(!parent.isVisible());
+    QVERIFY(!parent->visible());
+    QVERIFY(!qtWidget(*parent)->isVisible());
     QVERIFY(shown.visible());
     QVERIFY(!hidden.visible());
     shown.setVisible(false);
@@ -184,7 +202,7 @@ void TestPictureElement::visibleFlagOfAnUnshownParent()
 
 void TestPictureElement::showingAHiddenElementPaintsItInOrder()
 {
-    auto* hidden = m_panel->findChild<PictureElement*>("hiddenBlue");
+    PictureElement* hidden = element("hiddenBlue");
     hidden->setVisible(true);
     const QImage shown = grabPanel();
     hidden->setVisible(false);
@@ -196,13 +214,13 @@ void TestPictureElement::showingAHiddenElementPaintsItInOrder()
 
 void TestPictureElement::movingAnElement()
 {
-    auto* element = m_panel->findChild<PictureElement*>("halfGreen");
-    element->setLeft(8);
-    element->setTop(6);
+    PictureElement* moving = element("halfGreen");
+    moving->setLeft(8);
+    moving->setTop(6);
     const QImage moved = grabPanel();
-    element->setLeft(5);
-    element->setTop(5);
-    QCOMPARE(element->geometry(), QRect(5, 5, 24, 10));
+    moving->setLeft(5);
+    moving->setTop(5);
+    QCOMPARE(geometryOf(*moving), QRect(5, 5, 24, 10));
     QCOMPARE(moved.pixelColor(7, 7), kRed);
     QCOMPARE(moved.pixelColor(8, 6), kGreen);
     QCOMPARE(moved.pixelColor(17, 15), kGreen);
@@ -210,20 +228,27 @@ void TestPictureElement::movingAnElement()
 
 void TestPictureElement::missingPicture()
 {
-    QWidget parent;
+    const std::unique_ptr<Form> parent = window({10, 10}, kPanel);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Picture Img_none cannot be shown: .*Img_none"));
-    PictureElement element(&parent, "Img_none", 7, 8, {.transparent = true, .visible = true});
-    QCOMPARE(element.geometry(), QRect(7, 8, 0, 0));
-    QCOMPARE(element.objectName(), QString("Img_none"));
-    QVERIFY(element.picture().isNull());
+    PictureElement missing(parent.get(), "Img_none", 7, 8, {.transparent = true, .visible = true});
+    QCOMPARE(geometryOf(missing), QRect(7, 8, 0, 0));
+    QCOMPARE(missing.name(), Text("Img_none"));
+    QVERIFY(missing.bitmap().isNull());
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Sprite Rx_none cannot be shown: .*Rx_none"));
-    Sprite sprite(&parent, "Rx_none", 1, 2, {.animate = true});
-    QCOMPARE(sprite.geometry(), QRect(1, 2, 0, 0));
+    Sprite sprite(parent.get(), "Rx_none", 1, 2, {.animate = true});
+    QCOMPARE(geometryOf(sprite), QRect(1, 2, 0, 0));
     QCOMPARE(sprite.frameCount(), 0);
     sprite.step();
     QCOMPARE(sprite.frameIndex(), 0);
 }
 
-QTEST_MAIN(TestPictureElement)
+// On the program's own application object, as the window runs.
+int main(int argc, char** argv)
+{
+    Application application(argc, argv);
+    TestPictureElement test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_pictureelement.moc"

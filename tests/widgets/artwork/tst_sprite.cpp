@@ -4,17 +4,24 @@
 // one duration, the period of the frame on screen) and a blocked thread, after which the due
 // step comes once and the next one a full duration later. Timing bounds below a duration are
 // tight, bounds above it generous, so that a slow machine does not fail the test.
+#include "Application.h"
+#include "Form.h"
 #include "GifFixture.h"
+#include "PictureLibrary.h"
+#include "QtNative.h"
 #include "Sprite.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
+#include <QWidget>
+
+#include <memory>
 
 namespace {
 
 // Three frames in the bird's manner: each one disposed to background, the last one kept.
-Animation threeFrames(int delay0 = 10, int delay1 = 10, int delay2 = 10)
+FrameSequence threeFrames(int delay0 = 10, int delay1 = 10, int delay2 = 10)
 {
     FixtureFrame first = solidFrame(QRect(5, 0, 5, 10), 2);
     first.disposal = 2;
@@ -26,7 +33,13 @@ Animation threeFrames(int delay0 = 10, int delay1 = 10, int delay2 = 10)
     third.disposal = 1;
     third.delay = delay2;
     const QByteArray bytes = encodeGif({QSize(10, 10), fixturePalette(), {first, second, third}, "fixture", 0});
-    return decodeAnimation(bytes).value();
+    return toFrameSequence(decodeAnimation(bytes).value());
+}
+
+// A window to put sprites on, not shown unless a test shows it.
+std::unique_ptr<Form> window(Size size = {10, 10})
+{
+    return std::make_unique<Form>("window", FormStyle{"", Font{"Arial", 11}, size});
 }
 
 // Waits, processing events, until the sprite leaves `frame`; the time it took in ms, or -1.
@@ -43,16 +56,18 @@ qint64 waitForStep(const Sprite& sprite, int frame, int timeoutMs = 3000)
     return clock.elapsed();
 }
 
-class CountingSprite : public Sprite {
+// Counts the paint events of the widget that shows a control.
+class PaintCounter : public QObject {
 public:
-    using Sprite::Sprite;
+    explicit PaintCounter(const Control& control) { qtWidget(control)->installEventFilter(this); }
     int paints = 0;
 
 protected:
-    void paintEvent(QPaintEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        ++paints;
-        Sprite::paintEvent(event);
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
     }
 };
 
@@ -88,29 +103,28 @@ void TestSprite::frameZeroAtCreation_data()
 void TestSprite::frameZeroAtCreation()
 {
     QFETCH(bool, animate);
-    QWidget panel;
-    Sprite sprite(&panel, "walker", threeFrames(), 4, 6, {.animate = animate});
-    QCOMPARE(sprite.objectName(), QString("walker"));
+    const std::unique_ptr<Form> panel = window();
+    Sprite sprite(panel.get(), "walker", threeFrames(), 4, 6, {.animate = animate});
+    QCOMPARE(sprite.name(), Text("walker"));
     QCOMPARE(sprite.frameIndex(), 0);
     QCOMPARE(sprite.frameCount(), 3);
     QCOMPARE(sprite.animate(), animate);
-    QCOMPARE(sprite.geometry(), QRect(4, 6, 10, 10));
+    QCOMPARE(qtWidget(sprite)->geometry(), QRect(4, 6, 10, 10));
     sprite.setLeft(-3);
     sprite.setTop(1);
-    QCOMPARE(sprite.geometry(), QRect(-3, 1, 10, 10));
+    QCOMPARE(qtWidget(sprite)->geometry(), QRect(-3, 1, 10, 10));
     QCOMPARE(sprite.frameIndex(), 0);
     QCOMPARE(sprite.animate(), animate);
 }
 
 void TestSprite::framesShown()
 {
-    QWidget panel;
-    panel.resize(10, 10);
-    panel.setAutoFillBackground(true);
-    QPalette palette = panel.palette();
+    const std::unique_ptr<Form> panel = window();
+    QWidget* widget = qtWidget(*panel);
+    QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, Qt::black);
-    panel.setPalette(palette);
-    Sprite sprite(&panel, "bird", threeFrames(), 0, 0, {.animate = false});
+    widget->setPalette(palette);
+    Sprite sprite(panel.get(), "bird", threeFrames(), 0, 0, {.animate = false});
 
     const QColor blue(fixturePalette()[2]), green(fixturePalette()[1]), white(fixturePalette()[3]);
     const QColor black(Qt::black);
@@ -124,7 +138,7 @@ void TestSprite::framesShown()
     };
     for (qsizetype i = 0; i < shown.size(); ++i) {
         QCOMPARE(sprite.frameIndex(), int(i % 3));
-        const QImage grab = panel.grab().toImage();
+        const QImage grab = widget->grab().toImage();
         const QList<QColor> quarters{grab.pixelColor(2, 2), grab.pixelColor(7, 2), grab.pixelColor(2, 7), grab.pixelColor(7, 7)};
         QCOMPARE(quarters, shown[i]);
         sprite.setAnimate(true);
@@ -135,17 +149,17 @@ void TestSprite::framesShown()
 
 void TestSprite::stepRepaintsAtOnce()
 {
-    QWidget window;
-    window.resize(40, 40);
-    CountingSprite sprite(&window, "car", threeFrames(100, 100, 100), 5, 5, {.animate = false});
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(sprite.paints > 0);
+    const std::unique_ptr<Form> shown = window({40, 40});
+    Sprite sprite(shown.get(), "car", threeFrames(100, 100, 100), 5, 5, {.animate = false});
+    const PaintCounter counter(sprite);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(qtWidget(*shown)));
+    QTRY_VERIFY(counter.paints > 0);
     sprite.setAnimate(true);
-    const int before = sprite.paints;
+    const int before = counter.paints;
     sprite.step();
     QCOMPARE(sprite.frameIndex(), 1);
-    QCOMPARE(sprite.paints, before + 1);
+    QCOMPARE(counter.paints, before + 1);
 }
 
 void TestSprite::stepDoesNothing_data()
@@ -160,13 +174,13 @@ void TestSprite::stepDoesNothing()
 {
     QFETCH(bool, hidden);
     QFETCH(bool, singleFrame);
-    Animation animation = threeFrames(5, 5, 5);
+    FrameSequence animation = threeFrames(5, 5, 5);
     if (singleFrame) {
-        animation.composed.resize(1);
+        animation.frames.resize(1);
         animation.durationsMs.resize(1);
     }
-    QWidget panel;
-    Sprite sprite(&panel, "sprite", animation, 0, 0, {.animate = true});
+    const std::unique_ptr<Form> panel = window();
+    Sprite sprite(panel.get(), "sprite", animation, 0, 0, {.animate = true});
     sprite.setVisible(!hidden);
     QTest::qWait(200);
     sprite.step();
@@ -180,8 +194,8 @@ void TestSprite::stepDoesNothing()
 
 void TestSprite::firstStepWithinOneDuration()
 {
-    QWidget panel;
-    Sprite sprite(&panel, "walker", threeFrames(25, 25, 25), 0, 0, {.animate = false});
+    const std::unique_ptr<Form> panel = window();
+    Sprite sprite(panel.get(), "walker", threeFrames(25, 25, 25), 0, 0, {.animate = false});
     QTest::qWait(300);
     QCOMPARE(sprite.frameIndex(), 0);
     sprite.setAnimate(true);
@@ -192,8 +206,8 @@ void TestSprite::firstStepWithinOneDuration()
 
 void TestSprite::periodIsTheFrameOnScreen()
 {
-    QWidget panel;
-    Sprite sprite(&panel, "sprite", threeFrames(10, 40, 20), 0, 0, {.animate = true});
+    const std::unique_ptr<Form> panel = window();
+    Sprite sprite(panel.get(), "sprite", threeFrames(10, 40, 20), 0, 0, {.animate = true});
     const QList<int> durations{100, 400, 200, 100};
     for (qsizetype i = 0; i < durations.size(); ++i) {
         const int frame = sprite.frameIndex();
@@ -206,16 +220,16 @@ void TestSprite::periodIsTheFrameOnScreen()
 
 void TestSprite::offKeepsTheFrameAndOnGoesOn()
 {
-    QWidget panel;
-    Sprite sprite(&panel, "walker", threeFrames(), 0, 0, {.animate = true});
+    const std::unique_ptr<Form> panel = window();
+    Sprite sprite(panel.get(), "walker", threeFrames(), 0, 0, {.animate = true});
     QVERIFY(waitForStep(sprite, 0) >= 0);
     QVERIFY(waitForStep(sprite, 1) >= 0);
     sprite.setAnimate(false);
     QCOMPARE(sprite.frameIndex(), 2);
-    const QImage kept = sprite.currentImage();
+    const QImage kept = toQImage(sprite.bitmap()).copy();
     QTest::qWait(350);
     QCOMPARE(sprite.frameIndex(), 2);
-    QCOMPARE(sprite.currentImage(), kept);
+    QCOMPARE(toQImage(sprite.bitmap()), kept);
 
     // A step that had fallen due when animation was switched off is dropped.
     sprite.setAnimate(true);
@@ -233,8 +247,8 @@ void TestSprite::offKeepsTheFrameAndOnGoesOn()
 
 void TestSprite::onWhileOnKeepsThePeriod()
 {
-    QWidget panel;
-    Sprite sprite(&panel, "walker", threeFrames(100, 100, 100), 0, 0, {.animate = false});
+    const std::unique_ptr<Form> panel = window();
+    Sprite sprite(panel.get(), "walker", threeFrames(100, 100, 100), 0, 0, {.animate = false});
     QElapsedTimer clock;
     sprite.setAnimate(true);
     clock.start();
@@ -248,8 +262,8 @@ void TestSprite::onWhileOnKeepsThePeriod()
 
 void TestSprite::blockedThreadStepsOnce()
 {
-    QWidget panel;
-    Sprite sprite(&panel, "bird", threeFrames(10, 10, 10), 0, 0, {.animate = true});
+    const std::unique_ptr<Form> panel = window();
+    Sprite sprite(panel.get(), "bird", threeFrames(10, 10, 10), 0, 0, {.animate = true});
     QVERIFY(waitForStep(sprite, 0) >= 0);
     QCOMPARE(sprite.frameIndex(), 1);
 
@@ -269,5 +283,12 @@ void TestSprite::blockedThreadStepsOnce()
     QVERIFY2(next >= 100 - kEarly, qPrintable(QStringLiteral("the next step came after %1 ms").arg(next)));
 }
 
-QTEST_MAIN(TestSprite)
+// On the program's own application object, as the window runs.
+int main(int argc, char** argv)
+{
+    Application application(argc, argv);
+    TestSprite test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_sprite.moc"

@@ -7,6 +7,8 @@
 #include "PictureElement.h"
 #include "Sprite.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QWindow>
 
 namespace {
@@ -25,12 +27,12 @@ SceneSnapshot snapshot(const TmainForm& form)
 {
     SceneSnapshot s;
     for (Panel* panel : {form.GB0, form.GB1, form.GB2, form.GB3})
-        for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            s.elements.emplace_back(child->objectName(), child->pos(), !child->isHidden());
+        for (Control* child : panel->children())
+            s.elements.emplace_back(nameOf(*child), placeOf(*child), child->visible());
     for (Timer* timer : {form.Timer1, form.Timer3, form.Timer4, form.Timer6})
-        s.timers.emplace_back(timer->objectName(), timer->enabled());
+        s.timers.emplace_back(nameOf(*timer), timer->enabled());
     for (Sprite* sprite : {form.RxGIF1, form.Rx_robot, form.Rx_plot, form.Rx_a, form.Rx_pt})
-        s.animations.emplace_back(sprite->objectName(), sprite->animate());
+        s.animations.emplace_back(nameOf(*sprite), sprite->animate());
     return s;
 }
 
@@ -49,10 +51,14 @@ void showScene(TmainForm& form, Shown shown)
     }
 }
 
-Panel* panelOf(const TmainForm& form, Shown shown)
+// The window's own button of that name.
+PushButton* buttonNamed(const TmainForm& form, const QString& name)
 {
-    const std::array<Panel*, 4> panels{form.GB0, form.GB1, form.GB2, form.GB3};
-    return panels[static_cast<int>(shown)];
+    for (Control* child : form.children())
+        if (nameOf(*child) == name)
+            if (auto* button = dynamic_cast<PushButton*>(child))
+                return button;
+    return nullptr;
 }
 
 } // namespace
@@ -90,19 +96,20 @@ void TestForm::creationState()
     QCOMPARE(form.Timer6->interval(), 60);
 
     // The size is saved before the switch, and the switch asks for 1600 x 900 once.
-    QCOMPARE(form.SavedScreenWidth, quint16(1920));
-    QCOMPARE(form.SavedScreenHeight, quint16(1080));
+    QCOMPARE(form.SavedScreenWidth, std::uint16_t(1920));
+    QCOMPARE(form.SavedScreenHeight, std::uint16_t(1080));
     QCOMPARE(f.display.requests.size(), size_t(1));
     QCOMPARE(f.display.requests[0], (ScreenSize{1600, 900}));
 
-    QCOMPARE(form.windowTitle(), QStringLiteral("Ведарис"));
-    QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    const QWidget* window = qtWidget(form);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Ведарис"));
+    QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // A normal window: task bars leave out tool windows.
-    QCOMPARE(form.windowFlags() & Qt::WindowType_Mask, Qt::Window);
-    QVERIFY(!form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    QCOMPARE(form.frameGeometry().size(), QSize(1600, 500));
+    QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    QVERIFY(!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QCOMPARE(window->frameGeometry().size(), QSize(1600, 500));
 
     const std::array<std::pair<PushButton*, QString>, 4> captions{{
         {form.Btn_close, QStringLiteral("выход")},
@@ -110,11 +117,14 @@ void TestForm::creationState()
         {form.Btn_exp, QStringLiteral("движение под углом")},
         {form.Btn_protiv, QStringLiteral("в противоположных направлениях")},
     }};
-    for (const auto& [button, caption] : captions)
-        QCOMPARE(button->text(), caption);
-    QCOMPARE(form.GB2->font().pixelSize(), 19);
-    QCOMPARE(form.GB2->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(form.GB0->font().family(), QStringLiteral("Arial"));
+    for (const auto& [button, caption] : captions) {
+        const auto* shown = qobject_cast<const QAbstractButton*>(qtWidget(*button));
+        QVERIFY(shown);
+        QCOMPARE(shown->text(), caption);
+    }
+    QCOMPARE(qtWidget(*form.GB2)->font().pixelSize(), 19);
+    QCOMPARE(qtWidget(*form.GB2)->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(qtWidget(*form.GB0)->font().family(), QStringLiteral("Arial"));
 
     // Destroying the window restores the size saved at start.
     f.form.reset();
@@ -154,7 +164,9 @@ void TestForm::switcher()
     showScene(form, from);
     const SceneSnapshot before = snapshot(form);
 
-    form.findChild<PushButton*>(button)->click();
+    PushButton* clicked = buttonNamed(form, button);
+    QVERIFY(clicked);
+    clicked->click();
 
     std::array<int, 4> expected{0, 0, 0, 0};
     expected[static_cast<int>(to)] = 1578;
@@ -196,12 +208,12 @@ void TestForm::escapeCloses()
     FormFixture f;
     TmainForm& form = *f.form;
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(qtWidget(form)));
     showScene(form, shown);
     if (buttonHasFocus)
         form.Btn_protiv->setFocus();
     QVERIFY(!Application::instance()->closeRequested());
-    QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+    QTest::keyClick(qtWidget(form)->windowHandle(), Qt::Key_Escape);
     QVERIFY(Application::instance()->closeRequested());
 }
 
@@ -209,40 +221,42 @@ void TestForm::focusAndTabOrder()
 {
     FormFixture f;
     TmainForm& form = *f.form;
+    QWidget* window = qtWidget(form);
     form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), form.GB0);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(QApplication::focusWidget(), qtWidget(*form.GB0));
 
-    const std::array<QWidget*, 5> expected{form.Btn_close, form.Btn_v_odnom, form.Btn_exp,
+    const std::array<Control*, 5> expected{form.Btn_close, form.Btn_v_odnom, form.Btn_exp,
                                            form.Btn_protiv, form.Btn_close};
-    for (QWidget* next : expected) {
-        QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), next);
+    for (Control* next : expected) {
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), qtWidget(*next));
     }
     // Speed buttons never take the focus.
     form.Btn_v_odnom->click();
-    QTest::mouseClick(form.SB_pusk1, Qt::LeftButton);
-    QVERIFY(QApplication::focusWidget() != form.SB_pusk1);
+    QTest::mouseClick(qtWidget(*form.SB_pusk1), Qt::LeftButton);
+    QVERIFY(QApplication::focusWidget() != qtWidget(*form.SB_pusk1));
 }
 
 void TestForm::keysThatDoNothing()
 {
     FormFixture f;
     TmainForm& form = *f.form;
+    QWidget* window = qtWidget(form);
     form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
     const SceneSnapshot before = snapshot(form);
     for (Qt::Key key : {Qt::Key_A, Qt::Key_Z, Qt::Key_5, Qt::Key_Space, Qt::Key_Return,
                         Qt::Key_Enter})
-        QTest::keyClick(form.windowHandle(), key);
+        QTest::keyClick(window->windowHandle(), key);
     for (char c : std::string("qwerty 123"))
-        QTest::keyClick(form.windowHandle(), c);
+        QTest::keyClick(window->windowHandle(), c);
     QCOMPARE(widths(form), (std::array<int, 4>{0, 0, 0, 1578}));
     QVERIFY(!Application::instance()->closeRequested());
     QVERIFY(before == snapshot(form));
-    QCOMPARE(QApplication::focusWidget(), form.GB0);
+    QCOMPARE(QApplication::focusWidget(), qtWidget(*form.GB0));
 }
 
 void TestForm::keysPressTheFocusedButton_data()
@@ -260,14 +274,15 @@ void TestForm::keysPressTheFocusedButton()
     QFETCH(int, modifiers);
     FormFixture f;
     TmainForm& form = *f.form;
+    QWidget* window = qtWidget(form);
     form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
     // Tab from the parked focus reaches the exit button, then the one-direction button.
-    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
-    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.Btn_v_odnom);
-    QTest::keyClick(form.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), qtWidget(*form.Btn_v_odnom));
+    QTest::keyClick(window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(widths(form), (std::array<int, 4>{1578, 0, 0, 0}));
     QCOMPARE(form.Img_str->left(), 8);
 }
@@ -282,8 +297,8 @@ void TestForm::refusedScreenSwitch()
     environment.display = &display;
     auto form = std::make_unique<TmainForm>(environment);
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QCOMPARE(form->frameGeometry().topLeft(), QPoint(0, 262));
+    QVERIFY(QTest::qWaitForWindowExposed(qtWidget(*form)));
+    QCOMPARE(qtWidget(*form)->frameGeometry().topLeft(), QPoint(0, 262));
     form.reset();
     QCOMPARE(display.requests.back(), (ScreenSize{1280, 1024}));
 }

@@ -28,8 +28,9 @@ void TestNestedClose::closeWaitsForOutermostHandler()
     QFETCH(QString, how);
     FormFixture f;
     TmainForm& form = *f.form;
+    QWidget* window = qtWidget(form);
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
 
     bool outerReturned = false;
     bool visibleAfterClose = false;
@@ -38,24 +39,24 @@ void TestNestedClose::closeWaitsForOutermostHandler()
 
     // The outer handler processes events twice, as a staged reveal does at its pauses; the
     // close is asked for by an event dispatched inside the first processing.
-    QTimer::singleShot(0, &form, [&] {
-        QMetaObject::invokeMethod(&form, [&] {
+    QTimer::singleShot(0, window, [&] {
+        QMetaObject::invokeMethod(window, [&] {
             if (how == QLatin1String("escape"))
-                QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+                QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
             else if (how == QLatin1String("closebox"))
-                form.close();
+                window->close();
             else
                 form.Btn_close->click();
         }, Qt::QueuedConnection);
         Application::instance()->processMessages();
-        visibleAfterClose = form.isVisible() && Application::instance()->closeRequested();
-        QMetaObject::invokeMethod(&form, [&] { laterEventDispatched = true; },
+        visibleAfterClose = window->isVisible() && Application::instance()->closeRequested();
+        QMetaObject::invokeMethod(window, [&] { laterEventDispatched = true; },
                                   Qt::QueuedConnection);
         Application::instance()->processMessages();
         outerReturned = true;
     });
     // Had the loop gone on after the outer handler, this would run.
-    QTimer::singleShot(200, &form, [&] { ++eventsAfterOuter; });
+    QTimer::singleShot(200, window, [&] { ++eventsAfterOuter; });
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });

@@ -3,11 +3,14 @@
 
 #include "Application.h"
 #include "Buttons.h"
+#include "FormFixture.h"
 #include "Panel.h"
 #include "PictureElement.h"
 #include "Sprite.h"
 #include "Timer.h"
 #include "TmainForm.h"
+
+#include <QWidget>
 
 #include <algorithm>
 
@@ -87,7 +90,39 @@ QString FormInvariants::violation(const TmainForm& form, const std::array<bool, 
         found = standViolation(form);
     for (size_t s = 0; s < demoRules().size() && found.isEmpty(); ++s)
         found = demoViolation(form, int(s), revealing[s]);
+    const std::vector<Control*>& children = form.children();
+    for (size_t c = 0; c < children.size() && found.isEmpty(); ++c)
+        found = shownViolation(*children[c]);
     return found;
+}
+
+QString FormInvariants::shownViolation(const Control& control) const
+{
+    // Whatever path changed a control, its widget stands where the control says and is hidden
+    // exactly when the control's own Visible flag is off.
+    const QWidget* widget = qtWidget(control);
+    if (widget->geometry() != toQRect(control.bounds()))
+        return QStringLiteral("%1 is shown at (%2, %3) %4 x %5, its control stands at (%6, %7) %8 x %9")
+            .arg(nameOf(control))
+            .arg(widget->x())
+            .arg(widget->y())
+            .arg(widget->width())
+            .arg(widget->height())
+            .arg(control.left())
+            .arg(control.top())
+            .arg(control.width())
+            .arg(control.height());
+    if (widget->isHidden() == control.visible())
+        return QStringLiteral("%1 is %2 while its control is %3")
+            .arg(nameOf(control),
+                 widget->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"),
+                 control.visible() ? QStringLiteral("visible") : QStringLiteral("not visible"));
+    for (const Control* child : control.children()) {
+        const QString found = shownViolation(*child);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
 }
 
 QString FormInvariants::panelViolation(const TmainForm& form) const
@@ -97,19 +132,19 @@ QString FormInvariants::panelViolation(const TmainForm& form) const
     for (const PanelRule& rule : Panels) {
         const Panel* panel = form.*rule.panel;
         if (panel->left() != PanelLeft)
-            return QStringLiteral("%1 moved to Left %2").arg(panel->objectName()).arg(panel->left());
+            return QStringLiteral("%1 moved to Left %2").arg(nameOf(*panel)).arg(panel->left());
         if (panel->width() == ShownWidth) {
             ++shown;
             markerLeft = rule.markerLeft;
         } else if (panel->width() != 0) {
-            return QStringLiteral("%1 has the width %2").arg(panel->objectName()).arg(panel->width());
+            return QStringLiteral("%1 has the width %2").arg(nameOf(*panel)).arg(panel->width());
         }
     }
     if (shown != 1)
         return QStringLiteral("%1 panels shown").arg(shown);
     if (form.Img_str->left() != markerLeft || form.Img_str->top() != MarkerTop)
         return QStringLiteral("the marker stands at %1, the shown panel wants (%2, %3)")
-            .arg(point(form.Img_str->pos()))
+            .arg(point(placeOf(*form.Img_str)))
             .arg(markerLeft)
             .arg(MarkerTop);
     return {};
@@ -123,10 +158,10 @@ QString FormInvariants::standViolation(const TmainForm& form) const
         return QStringLiteral("a stand sprite stopped animating");
     const int bird = form.Rx_pt->left();
     if (bird < BirdLeftMost || bird > BirdRightMost || form.Rx_pt->top() != BirdTop)
-        return QStringLiteral("the bird stands at %1").arg(point(form.Rx_pt->pos()));
+        return QStringLiteral("the bird stands at %1").arg(point(placeOf(*form.Rx_pt)));
     const int car = form.Rx_a->left();
     if (car % 2 != 0 || car < CarLeftMost || car > CarRightMost || form.Rx_a->top() != CarTop)
-        return QStringLiteral("the car stands at %1").arg(point(form.Rx_a->pos()));
+        return QStringLiteral("the car stands at %1").arg(point(placeOf(*form.Rx_a)));
     return {};
 }
 
@@ -143,10 +178,10 @@ QString FormInvariants::demoViolation(const TmainForm& form, int scene, bool rev
 
     if (left < rules.carrierHome || left > rules.carrierEnd
         || (left - rules.carrierHome) % rules.carrierStep != 0 || carrier->top() != rules.carrierTop)
-        return broken(QStringLiteral("the carrier stands at %1").arg(point(carrier->pos())));
-    if (walker->pos() != rules.walkerFor(left))
+        return broken(QStringLiteral("the carrier stands at %1").arg(point(placeOf(*carrier))));
+    if (placeOf(*walker) != rules.walkerFor(left))
         return broken(QStringLiteral("the walker stands at %1 over the carrier at %2, not at %3")
-                          .arg(point(walker->pos()))
+                          .arg(point(placeOf(*walker)))
                           .arg(left)
                           .arg(point(rules.walkerFor(left))));
 
@@ -154,7 +189,7 @@ QString FormInvariants::demoViolation(const TmainForm& form, int scene, bool rev
     // neither: the timer and the walker's animation go together in every state.
     if (timer->enabled() != walker->animate())
         return broken(QStringLiteral("%1 is %2 while the walker %3")
-                          .arg(timer->objectName(),
+                          .arg(nameOf(*timer),
                                timer->enabled() ? QStringLiteral("on") : QStringLiteral("off"),
                                walker->animate() ? QStringLiteral("animates")
                                                  : QStringLiteral("stands still")));
@@ -163,14 +198,14 @@ QString FormInvariants::demoViolation(const TmainForm& form, int scene, bool rev
     if (left != rules.carrierHome && left != rules.carrierEnd && !timer->enabled())
         return broken(QStringLiteral("the carrier stopped at %1").arg(left));
     if (left == rules.carrierEnd && timer->enabled())
-        return broken(QStringLiteral("%1 runs with the carrier at its end").arg(timer->objectName()));
+        return broken(QStringLiteral("%1 runs with the carrier at its end").arg(nameOf(*timer)));
 
     const AnnotationState state = annotationState(form, rules);
     for (size_t a = 0; a < state.place.size(); ++a) {
         const std::vector<QPoint>& places = m_reachable[size_t(scene)][a];
         if (std::find(places.begin(), places.end(), state.place[a]) == places.end())
             return broken(QStringLiteral("%1 stands at %2")
-                              .arg((form.*rules.annotations[a])->objectName(), point(state.place[a])));
+                              .arg(nameOf(*(form.*rules.annotations[a])), point(state.place[a])));
     }
     if (revealing)
         return {};
@@ -187,14 +222,14 @@ QString describeForm(const TmainForm& form)
     QString text;
     for (const PanelRule& rule : Panels)
         if ((form.*rule.panel)->width() != 0)
-            text += (form.*rule.panel)->objectName() + QStringLiteral(" shown; ");
+            text += nameOf(*(form.*rule.panel)) + QStringLiteral(" shown; ");
     for (const DemoRules& rules : demoRules()) {
         const AnnotationState state = annotationState(form, rules);
         text += QStringLiteral("%1: carrier %2, walker %3, %4 %5, animate %6, annotations %7; ")
                     .arg(QLatin1String(rules.name))
                     .arg((form.*rules.carrier)->left())
-                    .arg(point((form.*rules.walker)->pos()))
-                    .arg((form.*rules.timer)->objectName())
+                    .arg(point(placeOf(*(form.*rules.walker))))
+                    .arg(nameOf(*(form.*rules.timer)))
                     .arg((form.*rules.timer)->enabled() ? QStringLiteral("on") : QStringLiteral("off"))
                     .arg((form.*rules.walker)->animate())
                     .arg(describeAnnotations(state));

@@ -1,7 +1,7 @@
 // The checks the randomized sequences make between any two handlers, whatever came before: the
-// panels and the marker, the stand, and each demonstration against its rules (DemoRules.h),
-// with the places its annotations can reach. Written from the scenes' descriptions, not from
-// the program's tables.
+// panels and the marker, the stand, each demonstration against its rules (DemoRules.h), with the
+// places its annotations can reach, and that what the window shows follows the controls. Written
+// from the scenes' descriptions, not from the program's tables.
 #pragma once
 
 #include "DemoRules.h"
@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+class Control;
 class TmainForm;
 
 // Which of GB0, GB1, GB2, GB3 is shown (the first at full width), -1 for none.
@@ -31,6 +32,7 @@ public:
 private:
     QString panelViolation(const TmainForm& form) const;
     QString standViolation(const TmainForm& form) const;
+    QString shownViolation(const Control& control) const;
     QString demoViolation(const TmainForm& form, int scene, bool revealing) const;
 
     std::array<std::vector<AnnotationState>, 3> m_settled;

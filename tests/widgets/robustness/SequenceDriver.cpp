@@ -8,6 +8,8 @@
 #include "PictureElement.h"
 #include "Sprite.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 namespace {
@@ -64,7 +66,7 @@ void SequenceDriver::newForm()
     wrapHandlers();
     m_fixture->duringPause = [this](int) { onPause(); };
     form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    if (!QTest::qWaitForWindowExposed(qtWidget(form)))
         fail(QStringLiteral("the window was never exposed"));
     check(QStringLiteral("new window"));
 }
@@ -155,7 +157,7 @@ void SequenceDriver::topLevelAction()
         const int which = below(4);
         Timer* timer = which < 3 ? m_demoTimers[size_t(which)] : form.Timer3;
         const int ticks = 1 + below(which < 3 ? LongestBurst : LongestStandBurst);
-        log(QStringLiteral("burst of %1 ticks of %2").arg(ticks).arg(timer->objectName()));
+        log(QStringLiteral("burst of %1 ticks of %2").arg(ticks).arg(nameOf(*timer)));
         tickBurst(timer, ticks);
         break;
     }
@@ -221,7 +223,7 @@ void SequenceDriver::queueDuringPause()
             if (form.GB3->width() == 0)
                 buttons.push_back(form.Btn_close);
             PushButton* button = buttons[size_t(below(int(buttons.size())))];
-            log(QStringLiteral("queued: click %1").arg(button->objectName()));
+            log(QStringLiteral("queued: click %1").arg(nameOf(*button)));
             clickLater(button);
             countLater(button);
         } else if (roll < 52) {
@@ -238,17 +240,17 @@ void SequenceDriver::queueDuringPause()
             countLater(form.*rules.reset);
             clickLater(form.*rules.start);
             countLater(form.*rules.start);
-            later(timer, [this, timer, ticks] { tickBurst(timer, ticks); });
+            later(qtTimer(*timer), [this, timer, ticks] { tickBurst(timer, ticks); });
         } else if (roll < 88) {
             Timer* timer = m_demoTimers[size_t(below(3))];
             const int ticks = 1 + below(LongestBurst);
-            log(QStringLiteral("queued: %1 ticks of %2").arg(ticks).arg(timer->objectName()));
-            later(timer, [this, timer, ticks] { tickBurst(timer, ticks); });
+            log(QStringLiteral("queued: %1 ticks of %2").arg(ticks).arg(nameOf(*timer)));
+            later(qtTimer(*timer), [this, timer, ticks] { tickBurst(timer, ticks); });
         } else {
             const int ticks = 1 + below(20);
             log(QStringLiteral("queued: %1 ticks of Timer3").arg(ticks));
             Timer* timer = form.Timer3;
-            later(timer, [this, timer, ticks] { tickBurst(timer, ticks); });
+            later(qtTimer(*timer), [this, timer, ticks] { tickBurst(timer, ticks); });
         }
     }
 }
@@ -262,10 +264,10 @@ void SequenceDriver::later(QObject* context, std::function<void()> action)
     }, Qt::QueuedConnection);
 }
 
-void SequenceDriver::countLater(QObject* context)
+void SequenceDriver::countLater(PushButton* button)
 {
     // Queued right behind a click, so it is handled when the click is.
-    later(context, [] {});
+    later(qtWidget(*button), [] {});
 }
 
 void SequenceDriver::demoTick(int scene, const std::function<void()>& handler)
@@ -276,12 +278,12 @@ void SequenceDriver::demoTick(int scene, const std::function<void()>& handler)
     const PictureElement* carrier = form.*rules.carrier;
     const Sprite* walker = form.*rules.walker;
     const int before = carrier->left();
-    const QPoint walkerBefore = walker->pos();
+    const QPoint walkerBefore = placeOf(*walker);
     if (!timer->enabled())
-        fail(QStringLiteral("%1 ticked while off").arg(timer->objectName()));
+        fail(QStringLiteral("%1 ticked while off").arg(nameOf(*timer)));
     // Ticks come only while the timer runs, and nothing leaves it running at the end.
     if (before < rules.carrierHome || before > rules.lastMovingPosition())
-        fail(QStringLiteral("%1 ticked with the carrier at %2").arg(timer->objectName()).arg(before));
+        fail(QStringLiteral("%1 ticked with the carrier at %2").arg(nameOf(*timer)).arg(before));
     if (depth() >= MaxNesting) {
         ++m_stats.ticksNotDelivered;
         return;
@@ -295,10 +297,10 @@ void SequenceDriver::demoTick(int scene, const std::function<void()>& handler)
             ++m_stats.ownSceneNested;
         m_stats.deepestNesting = std::max(m_stats.deepestNesting, depth() + 1);
         log(QStringLiteral("%1 tick ends the %2 run: reveal at depth %3")
-                .arg(timer->objectName(), QLatin1String(rules.name))
+                .arg(nameOf(*timer), QLatin1String(rules.name))
                 .arg(depth() + 1));
     } else {
-        log(QStringLiteral("tick %1 at depth %2").arg(timer->objectName()).arg(depth()));
+        log(QStringLiteral("tick %1 at depth %2").arg(nameOf(*timer)).arg(depth()));
     }
     Frame started;
     started.scene = scene;
@@ -322,19 +324,19 @@ void SequenceDriver::demoTick(int scene, const std::function<void()>& handler)
         else
             checkRevealStep(frame, frame.pauses, QStringLiteral("at the end of the reveal"));
     } else if (frame.pauses != 0) {
-        fail(QStringLiteral("a %1 tick short of the end paused").arg(timer->objectName()));
+        fail(QStringLiteral("a %1 tick short of the end paused").arg(nameOf(*timer)));
     } else if (carrier->left() != before + rules.carrierStep
-               || walker->pos() != walkerBefore + rules.walkerStep) {
+               || placeOf(*walker) != walkerBefore + rules.walkerStep) {
         fail(QStringLiteral("a %1 tick moved the carrier from %2 to %3 and the walker from (%4, %5) to (%6, %7)")
-                 .arg(timer->objectName())
+                 .arg(nameOf(*timer))
                  .arg(before)
                  .arg(carrier->left())
                  .arg(walkerBefore.x())
                  .arg(walkerBefore.y())
-                 .arg(walker->x())
-                 .arg(walker->y()));
+                 .arg(walker->left())
+                 .arg(walker->top()));
     }
-    check(QStringLiteral("after a tick of %1").arg(timer->objectName()));
+    check(QStringLiteral("after a tick of %1").arg(nameOf(*timer)));
 }
 
 void SequenceDriver::checkRevealStep(Frame& frame, int stepsDone, const QString& where)
@@ -374,7 +376,7 @@ void SequenceDriver::standTick(const std::function<void()>& handler)
 void SequenceDriver::clicked(PushButton* button, const std::function<void()>& handler)
 {
     TmainForm& form = *m_fixture->form;
-    log(QStringLiteral("click %1 at depth %2").arg(button->objectName()).arg(depth()));
+    log(QStringLiteral("click %1 at depth %2").arg(nameOf(*button)).arg(depth()));
     for (size_t s = 0; s < demoRules().size(); ++s) {
         const DemoRules& rules = demoRules()[s];
         if (button == form.*rules.start || button == form.*rules.reset) {
@@ -398,7 +400,7 @@ void SequenceDriver::clicked(PushButton* button, const std::function<void()>& ha
     if (leavesScene && m_handled < postedBefore)
         fail(QStringLiteral("the exit button returned to the stand with %1 queued events unhandled")
                  .arg(postedBefore - m_handled));
-    check(QStringLiteral("after a click on %1").arg(button->objectName()));
+    check(QStringLiteral("after a click on %1").arg(nameOf(*button)));
 }
 
 void SequenceDriver::demoButtonClicked(int scene, bool start, const std::function<void()>& handler)
@@ -427,10 +429,10 @@ void SequenceDriver::demoButtonClicked(int scene, bool start, const std::functio
     if (start) {
         const bool starts = atHome || wasRunning;
         if (timer->enabled() != starts || walker->animate() != (atHome || wasAnimating))
-            broken = atHome ? QStringLiteral("start at home left %1 off").arg(timer->objectName())
-                            : QStringLiteral("start away from home changed %1").arg(timer->objectName());
+            broken = atHome ? QStringLiteral("start at home left %1 off").arg(nameOf(*timer))
+                            : QStringLiteral("start away from home changed %1").arg(nameOf(*timer));
         else if (wasRunning && timer->remainingTimeMs() > remaining)
-            broken = QStringLiteral("start restarted the period of the running %1").arg(timer->objectName());
+            broken = QStringLiteral("start restarted the period of the running %1").arg(nameOf(*timer));
     } else {
         const bool runs = rules.resetStopsTheRun ? false : wasRunning;
         if (carrier->left() != rules.carrierHome)
@@ -440,11 +442,11 @@ void SequenceDriver::demoButtonClicked(int scene, bool start, const std::functio
                          .arg(describeAnnotations(annotationState(form, rules)));
         else if (timer->enabled() != runs || walker->animate() != (rules.resetStopsTheRun ? false : wasAnimating))
             broken = QStringLiteral("reset left %1 %2")
-                         .arg(timer->objectName(), timer->enabled() ? QStringLiteral("on") : QStringLiteral("off"));
+                         .arg(nameOf(*timer), timer->enabled() ? QStringLiteral("on") : QStringLiteral("off"));
     }
     if (!broken.isEmpty())
         fail(QStringLiteral("%1 scene: %2").arg(QLatin1String(rules.name), broken));
-    check(QStringLiteral("after a click on %1").arg((start ? form.*rules.start : form.*rules.reset)->objectName()));
+    check(QStringLiteral("after a click on %1").arg(nameOf(*(start ? form.*rules.start : form.*rules.reset))));
 }
 
 std::array<bool, 3> SequenceDriver::revealing() const

@@ -88,9 +88,10 @@ private:
     void standTick(const std::function<void()>& handler);
     void clicked(PushButton* button, const std::function<void()>& handler);
     void demoButtonClicked(int scene, bool start, const std::function<void()>& handler);
-    // Queues an action as the platform queues an event, counting it in when it is handled.
+    // Queues an action as the platform queues an event, counting it in when it is handled; it
+    // goes with the context (a timer's or a button's Qt object) when the window goes.
     void later(QObject* context, std::function<void()> action);
-    void countLater(QObject* context);
+    void countLater(PushButton* button);
     void tickBurst(Timer* timer, int ticks);
     void checkRevealStep(Frame& frame, int stepsDone, const QString& where);
 

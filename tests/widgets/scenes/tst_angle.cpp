@@ -19,23 +19,23 @@ void TestAngle::walkerStaysOverTheArrows()
     FormFixture f;
     TmainForm& form = *f.form;
     // Last in its panel's paint order: the walker covers whatever is revealed under it.
-    QCOMPARE(form.GB2->children().last(), form.Rx_plot);
+    QCOMPARE(form.GB2->children().back(), form.Rx_plot);
     QVERIFY(form.Rx_plot->frameCount() > 0);
-    QVERIFY(!form.Img_s3->picture().isNull());
+    QVERIFY(!form.Img_s3->bitmap().isNull());
 
     form.Btn_exp->click();
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(qtWidget(form)));
     form.SpeedButton6->click();
     FormFixture::runUntilStopped(form.Timer6);
     // Put the walker on the slanted arrow and grab the spot with and without each of the two:
     // wherever both are opaque, what shows must be the walker.
-    form.Rx_plot->move(form.Img_s3->pos() + QPoint(240, 55));
-    const QRect spot = form.Rx_plot->geometry();
+    moveTo(*form.Rx_plot, placeOf(*form.Img_s3) + QPoint(240, 55));
+    const QRect spot = toQRect(form.Rx_plot->bounds());
     auto grab = [&](bool arrow, bool walker) {
         form.Img_s3->setVisible(arrow);
         form.Rx_plot->setVisible(walker);
-        return form.GB2->grab(spot).toImage();
+        return qtWidget(*form.GB2)->grab(spot).toImage();
     };
     const QImage both = grab(true, true);
     const QImage walkerOnly = grab(false, true);

@@ -42,7 +42,7 @@ char* toString(const SceneState& state)
 
 SceneState sceneState(const TmainForm& form, const DemoRules& rules)
 {
-    return {(form.*rules.carrier)->pos(), (form.*rules.walker)->pos(),
+    return {placeOf(*(form.*rules.carrier)), placeOf(*(form.*rules.walker)),
             (form.*rules.timer)->enabled(), (form.*rules.walker)->animate(),
             annotationState(form, rules)};
 }

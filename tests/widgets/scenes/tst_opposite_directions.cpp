@@ -73,7 +73,7 @@ void TestOppositeDirections::movingArrow()
         QCOMPARE(form.Img_plat->left(), 20);
     }
     QCOMPARE(arrow->visible(), leftShown);
-    QCOMPARE(arrow->pos(), leftAt);
+    QCOMPARE(placeOf(*arrow), leftAt);
 
     // The next reveal, watched before each step: the arrow is shown where it was left once S1
     // is up, then lowered to the line of S, then slid left to its final place.
@@ -96,12 +96,12 @@ void TestOppositeDirections::movingArrow()
     f.duringPause = [&](int) {
         if (!seen.empty())
             s1Shown = s1Shown && form.Img_2s1->visible();
-        seen.push_back({arrow->visible(), arrow->pos()});
+        seen.push_back({arrow->visible(), placeOf(*arrow)});
     };
     form.SpeedButton1->click();
     QCOMPARE(FormFixture::runUntilStopped(form.Timer4), 136);
     f.duringPause = nullptr;
-    seen.push_back({arrow->visible(), arrow->pos()});
+    seen.push_back({arrow->visible(), placeOf(*arrow)});
 
     const std::vector<Seen> expected{
         {leftShown, leftAt},                        // before S1
@@ -118,7 +118,7 @@ void TestOppositeDirections::movingArrow()
 
     form.SpeedButton2->click();
     QVERIFY(!arrow->visible());
-    QCOMPARE(arrow->pos(), ArrowStored);
+    QCOMPARE(placeOf(*arrow), ArrowStored);
 }
 
 void TestOppositeDirections::twoDemonstrationsAtOnce()
@@ -139,7 +139,7 @@ void TestOppositeDirections::twoDemonstrationsAtOnce()
     std::array<bool, 4> oneDirectionWhenNestedEnded{};
     f.duringPause = [&](int pause) {
         if (pause == 1)
-            QMetaObject::invokeMethod(&form, [&] {
+            QMetaObject::invokeMethod(qtWidget(form), [&] {
                 outerPauseOfNested = f.pauses;
                 FormFixture::tick(form.Timer4);
                 oneDirectionWhenNestedEnded = {form.Img_v1s1->visible(), form.Img_v1s2->visible(),

@@ -1,6 +1,8 @@
 // The demonstrations' rules and their annotations' states; see DemoRules.h.
 #include "DemoRules.h"
 
+#include "FormFixture.h"
+
 #include "Buttons.h"
 #include "Panel.h"
 #include "PictureElement.h"
@@ -115,7 +117,7 @@ AnnotationState annotationState(const TmainForm& form, const DemoRules& rules)
     for (size_t i = 0; i < rules.annotations.size(); ++i) {
         const PictureElement* element = form.*rules.annotations[i];
         state.visible[i] = element->visible();
-        state.place[i] = element->pos();
+        state.place[i] = placeOf(*element);
     }
     return state;
 }

@@ -1,14 +1,17 @@
 // What the window tests share: a display switch that records what it was asked for, a pause
-// that can be watched, a way to deliver one tick the way a timer delivers it, and a test main
-// that runs on the program's own application object.
+// that can be watched, a way to deliver one tick the way a timer delivers it, the controls'
+// places and names in Qt's types for the checks, and a test main that runs on the program's own
+// application object.
 #pragma once
 
 #include "Application.h"
 #include "DisplayMode.h"
-#include "Fonts.h"
+#include "QtNative.h"
 #include "TmainForm.h"
 #include "Timer.h"
 
+#include <QPoint>
+#include <QString>
 #include <QTest>
 
 #include <functional>
@@ -20,7 +23,7 @@ public:
     explicit RecordingDisplay(ScreenSize size = {1920, 1080}) : m_size(size) {}
 
     ScreenSize currentSize() const override { return m_size; }
-    void setMode(quint16 width, quint16 height) override
+    void setMode(std::uint16_t width, std::uint16_t height) override
     {
         requests.push_back({width, height});
         if (acceptsModes)
@@ -57,7 +60,7 @@ struct FormFixture {
     {
         if (!timer->enabled())
             return false;
-        timer->onTimer();
+        timer->tick();
         return true;
     }
 
@@ -77,17 +80,32 @@ struct FormFixture {
     std::unique_ptr<TmainForm> form;
 };
 
-// A click as the user makes it during a pause: queued, handled at the next event processing.
-inline void clickLater(QObject* button)
+// A control's Left and Top, and a move that keeps its size.
+inline QPoint placeOf(const Control& control)
 {
-    QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+    return {control.left(), control.top()};
+}
+
+inline void moveTo(Control& control, QPoint place)
+{
+    control.setBounds({place.x(), place.y(), control.width(), control.height()});
+}
+
+inline QString nameOf(const Component& component)
+{
+    return toQString(component.name());
+}
+
+// A click as the user makes it during a pause: queued, handled at the next event processing.
+inline void clickLater(Control* button)
+{
+    QMetaObject::invokeMethod(qtWidget(*button), "click", Qt::QueuedConnection);
 }
 
 #define VEDARIS_FORM_TEST_MAIN(TestClass)                                                       \
     int main(int argc, char** argv)                                                             \
     {                                                                                           \
         Application app(argc, argv);                                                            \
-        registerFontSubstitutes();                                                              \
         TestClass test;                                                                         \
         return QTest::qExec(&test, argc, argv);                                                 \
     }

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Runs every Windows test program of a mingw build (tests/windows/tst_*.exe) under wine, in the
+# build's own wine prefix, and exits non-zero if any of them fails. The comparison with the
+# Linux decoding needs the reference that the Linux build's write_picture_reference writes; the
+# conformance cases need the public GIF suite (../shared/gif-test-suite beside the project, or
+# VEDARIS_GIF_SUITE) and are skipped without it. Programs that open windows use the X server
+# DISPLAY names, and skip those cases where there is none.
+#
+#   tests/windows/run-under-wine.sh <windows build dir> [<linux build dir, default: build>]
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+if [ $# -lt 1 ] || [ ! -d "$1/tests/windows" ]; then
+  echo "usage: $0 <windows build dir> [<linux build dir>]" >&2
+  echo "(the Windows build must be configured with BUILD_TESTING=ON and built)" >&2
+  exit 2
+fi
+build=$(cd "$1" && pwd)
+linux=${2:-$root/build}
+tests=$build/tests/windows
+suite=${VEDARIS_GIF_SUITE:-$root/../shared/gif-test-suite}
+
+for program in tst_wicdecoding tst_builtinpictures tst_gifconformance; do
+  if [ ! -f "$tests/$program.exe" ]; then
+    echo "$tests/$program.exe is missing: build the Windows tree first" >&2
+    exit 2
+  fi
+done
+
+reference_tool=$linux/tests/fixtures/write_picture_reference
+if [ ! -x "$reference_tool" ]; then
+  echo "$reference_tool is missing: build the Linux tree with BUILD_TESTING=ON first" >&2
+  exit 2
+fi
+
+export WINEPREFIX=$build/wine-prefix
+export WINEDEBUG=-all
+# No Mono or Gecko installer prompts when the prefix is created.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+trap 'wineserver -k 2>/dev/null || true' EXIT
+
+if [ ! -d "$WINEPREFIX/drive_c" ]; then
+  echo "== creating the wine prefix $WINEPREFIX"
+  wineboot --init >/dev/null 2>&1 || true
+  wineserver -w
+fi
+
+windows_path() { winepath -w "$1" 2>/dev/null; }
+
+mkdir -p "$tests/reference"
+"$reference_tool" "$tests/reference/pictures.dump"
+
+failed=0
+run() {
+  echo "== $1"
+  if ! timeout 900 wine "$tests/$1.exe" "${@:2}"; then
+    echo "== $1 FAILED"
+    failed=1
+  fi
+}
+
+for program in "$tests"/tst_*.exe; do
+  name=$(basename "$program" .exe)
+  case $name in
+    tst_builtinpictures) run "$name" "$(windows_path "$tests/reference/pictures.dump")" ;;
+    tst_gifconformance)
+      if [ -f "$suite/TESTS" ]; then
+        run "$name" "$(windows_path "$(cd "$suite" && pwd)")"
+      else
+        run "$name"
+      fi
+      ;;
+    *) run "$name" ;;
+  esac
+done
+exit $failed

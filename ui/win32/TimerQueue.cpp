@@ -1,0 +1,168 @@
+// The timer queue and the timers on it; see TimerQueue.h for why it works this way.
+#include "TimerQueue.h"
+
+#include "Application.h"
+#include "NativeControl.h"
+#include "Timer.h"
+#include "Win32Application.h"
+
+#include <algorithm>
+#include <mmsystem.h>
+
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
+#endif
+
+using Clock = TimerQueue::Clock;
+
+class Win32Timer final : public NativeTimer {
+public:
+    Win32Timer(Timer& timer, TimerQueue& queue)
+        : m_timer(timer)
+        , m_queue(queue)
+    {
+        m_queue.add(this);
+    }
+
+    ~Win32Timer() override
+    {
+        if (m_destroyed)
+            *m_destroyed = true;
+        m_queue.remove(this);
+    }
+
+    void start(int intervalMs) override
+    {
+        m_interval = std::chrono::milliseconds(std::max(0, intervalMs));
+        m_due = Clock::now() + m_interval;
+        m_active = true;
+    }
+
+    void stop() override { m_active = false; }
+    bool active() const override { return m_active; }
+
+    int remainingMs() const override
+    {
+        if (!m_active)
+            return -1;
+        const auto left = m_due - Clock::now();
+        if (left <= Clock::duration::zero())
+            return 0;
+        return int(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+    }
+
+    // Due at `now`, and not inside its own handler.
+    bool dueAt(Clock::time_point now) const { return m_active && !m_inTick && m_due <= now; }
+    bool waiting() const { return m_active && !m_inTick; }
+    Clock::time_point due() const { return m_due; }
+
+    void fire(Clock::time_point now)
+    {
+        if (m_timer.repeat() == Timer::Repeat::Once) {
+            m_active = false;
+        } else {
+            m_due += m_interval;
+            if (m_due <= now)
+                m_due = now + m_interval;
+        }
+        bool destroyed = false;
+        m_destroyed = &destroyed;
+        m_inTick = true;
+        m_timer.tick();
+        if (destroyed)
+            return;
+        m_inTick = false;
+        m_destroyed = nullptr;
+    }
+
+private:
+    Timer& m_timer;
+    TimerQueue& m_queue;
+    std::chrono::milliseconds m_interval{0};
+    Clock::time_point m_due;
+    bool m_active = false;
+    bool m_inTick = false;
+    bool* m_destroyed = nullptr;
+};
+
+TimerQueue::TimerQueue()
+{
+    m_wakeUp = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
+                                      TIMER_ALL_ACCESS);
+    if (!m_wakeUp) {
+        m_wakeUp = CreateWaitableTimerW(nullptr, FALSE, nullptr);
+        m_raisedSystemResolution = timeBeginPeriod(1) == TIMERR_NOERROR;
+    }
+}
+
+TimerQueue::~TimerQueue()
+{
+    if (m_wakeUp)
+        CloseHandle(m_wakeUp);
+    if (m_raisedSystemResolution)
+        timeEndPeriod(1);
+}
+
+void TimerQueue::add(Win32Timer* timer)
+{
+    m_timers.push_back(timer);
+}
+
+void TimerQueue::remove(Win32Timer* timer)
+{
+    std::erase(m_timers, timer);
+}
+
+void TimerQueue::dispatchDue()
+{
+    const Clock::time_point now = Clock::now();
+    std::vector<Win32Timer*> due;
+    for (Win32Timer* timer : m_timers) {
+        if (timer->dueAt(now))
+            due.push_back(timer);
+    }
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Win32Timer* a, const Win32Timer* b) { return a->due() < b->due(); });
+    for (Win32Timer* timer : due) {
+        // An earlier tick's handler may have destroyed, stopped or restarted it.
+        if (std::find(m_timers.begin(), m_timers.end(), timer) == m_timers.end())
+            continue;
+        if (timer->dueAt(now))
+            timer->fire(now);
+    }
+}
+
+void TimerQueue::waitForWork()
+{
+    bool any = false;
+    Clock::time_point earliest;
+    for (const Win32Timer* timer : m_timers) {
+        if (timer->waiting() && (!any || timer->due() < earliest)) {
+            earliest = timer->due();
+            any = true;
+        }
+    }
+    if (!any || !m_wakeUp) {
+        MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        return;
+    }
+    const Clock::duration left = earliest - Clock::now();
+    if (left <= Clock::duration::zero())
+        return;
+    // Relative due times are negative, in units of 100 ns.
+    using Ticks = std::chrono::duration<long long, std::ratio<1, 10'000'000>>;
+    LARGE_INTEGER dueTime;
+    dueTime.QuadPart = -std::chrono::ceil<Ticks>(left).count();
+    if (!SetWaitableTimer(m_wakeUp, &dueTime, 0, nullptr, nullptr, FALSE)) {
+        const auto leftMs = std::chrono::ceil<std::chrono::milliseconds>(left);
+        MsgWaitForMultipleObjectsEx(0, nullptr, DWORD(leftMs.count()), QS_ALLINPUT,
+                                    MWMO_INPUTAVAILABLE);
+        return;
+    }
+    MsgWaitForMultipleObjectsEx(1, &m_wakeUp, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+}
+
+std::unique_ptr<NativeTimer> backend::createTimer(Timer& timer)
+{
+    return std::make_unique<Win32Timer>(timer, Application::instance()->native().timers);
+}

@@ -1,0 +1,51 @@
+// The program's timers on Win32: one queue of due times, kept by the user-interface thread and
+// served by its message loop, woken by one high-resolution waitable timer.
+//
+// Why not SetTimer: WM_TIMER ticks at the system's 15.6 ms resolution, so a 10 ms timer would
+// tick every 15.6 ms and deliver only about 64 % of its ticks, and the stand's bird and car move
+// by whole steps per tick. A waitable timer created with CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+// (Windows 10 1803 and later) wakes the loop within about a millisecond without changing the
+// resolution of the whole system. Where that flag is refused, an ordinary waitable timer is used
+// and the system timer resolution is raised to 1 ms (timeBeginPeriod) for the program's
+// lifetime, and lowered again at its end.
+//
+// A periodic timer keeps its own grid (each due time is the previous one plus the interval), so
+// a tick served a little late does not push the following ones back; a tick that fell due while
+// the thread was blocked for longer than an interval is delivered once and the grid starts again
+// from then: ticks are never made up. A timer never fires inside its own handler, and only the
+// message loop and Application::processMessages deliver ticks.
+#pragma once
+
+#include "Win32Api.h"
+
+#include <chrono>
+#include <vector>
+
+class Win32Timer;
+
+class TimerQueue {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    TimerQueue();
+    ~TimerQueue();
+    TimerQueue(const TimerQueue&) = delete;
+    TimerQueue& operator=(const TimerQueue&) = delete;
+
+    void add(Win32Timer* timer);
+    void remove(Win32Timer* timer);
+
+    // Delivers one tick to every timer that is due now, earliest first.
+    void dispatchDue();
+    // Blocks the thread until a message is waiting or the next timer falls due.
+    void waitForWork();
+
+    // How the loop is woken: true for the high-resolution waitable timer, false for the
+    // ordinary one with the system resolution raised to 1 ms.
+    bool highResolution() const { return !m_raisedSystemResolution; }
+
+private:
+    HANDLE m_wakeUp = nullptr;
+    bool m_raisedSystemResolution = false;
+    std::vector<Win32Timer*> m_timers;
+};
