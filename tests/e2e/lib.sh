@@ -131,8 +131,10 @@ e2e_wait_for() {
   done
 }
 
+# Both the process and the title must match (xdotool takes any one of them unless told --all):
+# a program may show other windows, such as the Windows build's task-bar window "Vedaris".
 e2e_find_window() {
-  E2E_WINDOW=$(xdotool search --onlyvisible --pid "$E2E_PID" --name '^Ведарис$' 2>/dev/null |
+  E2E_WINDOW=$(xdotool search --all --onlyvisible --pid "$E2E_PID" --name '^Ведарис$' 2>/dev/null |
     head -n 1)
   [ -n "$E2E_WINDOW" ]
 }
@@ -225,8 +227,28 @@ e2e_outer_geometry() {
 
 # "X Y" of the program's client area on the screen: where window coordinates start.
 e2e_client_origin() {
-  echo "$(e2e_winfo "$E2E_WINDOW" "Absolute upper-left X") $(e2e_winfo "$E2E_WINDOW" \
-    "Absolute upper-left Y")"
+  local x y offset=()
+  x=$(e2e_winfo "$E2E_WINDOW" "Absolute upper-left X")
+  y=$(e2e_winfo "$E2E_WINDOW" "Absolute upper-left Y")
+  if [ -n "$E2E_CLIENT_OFFSET_COMMAND" ] && [ -n "$x" ]; then
+    read -r -a offset <<<"$(e2e_client_offset)"
+    [ "${#offset[@]}" -ne 2 ] || { x=$((x + offset[0])) y=$((y + offset[1])); }
+  fi
+  echo "$x $y"
+}
+
+# A program that draws its own frame inside its X window (a Windows program under wine, whose
+# tool window's frame wine draws) names a command that, given the window, prints where the
+# client area starts inside it, "X Y". Asked once per window: the answer is kept in a file, since
+# the callers run in command substitutions.
+E2E_CLIENT_OFFSET_COMMAND=${E2E_CLIENT_OFFSET_COMMAND:-}
+e2e_client_offset() {
+  local kept="$E2E_WORK/client-offset.$E2E_WINDOW"
+  if [ ! -s "$kept" ] && ! "$E2E_CLIENT_OFFSET_COMMAND" "$E2E_WINDOW" >"$kept"; then
+    echo "where the client area starts in window $E2E_WINDOW is not known" >&2
+    rm -f "$kept"
+  fi
+  cat "$kept" 2>/dev/null
 }
 
 # Clicks at a point given in the window's client coordinates. (No --sync anywhere: xdotool then
