@@ -41,7 +41,7 @@ ShowUninstDetails nevershow
 VIProductVersion "${VEDARIS_VERSION}.0"
 VIFileVersion "${VEDARIS_VERSION}.0"
 VIAddVersionKey /LANG=0 "ProductName" "Vedaris"
-VIAddVersionKey /LANG=0 "FileDescription" "${PRODUCT_NAME} installer"
+VIAddVersionKey /LANG=0 "FileDescription" "Установка программы ${PRODUCT_NAME}"
 VIAddVersionKey /LANG=0 "CompanyName" "${PRODUCT_PUBLISHER}"
 VIAddVersionKey /LANG=0 "ProductVersion" "${VEDARIS_VERSION}"
 VIAddVersionKey /LANG=0 "FileVersion" "${VEDARIS_VERSION}"
@@ -62,8 +62,8 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "${PRODUCT_PUBLISHER}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
-; The installer's languages: the first is the one it falls back to.
-!insertmacro MUI_LANGUAGE "English"
+; The installer speaks Russian, as the program and the teachers who install it do.
+!insertmacro MUI_LANGUAGE "Russian"
 
 Function .onInit
   ; Per machine: the shortcut goes into every user's Start menu.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The Windows installer as a school's deployment runs it, under wine: "/S" installs without a
-# word into Program Files\Vedaris, the program there is the one that was built, its Start-menu
-# entry "Ведарис" for all users starts it (the window appears; Escape ends it and the screen is
-# back), Add/Remove Programs lists it with its uninstaller, and that uninstaller's quiet command
-# removes the program, the entry and the listing again.
+# The Windows installer under wine: started by hand, its first page is in Russian; as a school's
+# deployment runs it, "/S" installs without a word into Program Files\Vedaris, the program there
+# is the one that was built, its Start-menu entry "Ведарис" for all users starts it (the window
+# appears; Escape ends it and the screen is back), Add/Remove Programs lists it with its
+# uninstaller, and that uninstaller's quiet command removes the program, the entry and the
+# listing again.
 #
 #   installer.sh <Windows build directory> [<Linux build directory>]
 set -euo pipefail
@@ -55,6 +56,31 @@ program_sections() {
       return 1
   done
 }
+
+# --- its pages ------------------------------------------------------------------------------
+
+# Started by hand, the installer opens its first page in Russian: the Russian language file's
+# caption names the program ("Установка Ведарис"; in English it would be "Ведарис Setup").
+find_installer_page() {
+  E2E_WINDOW=$(xdotool search --onlyvisible --name '^Установка Ведарис$' 2>/dev/null | head -n 1)
+  [ -n "$E2E_WINDOW" ]
+}
+echo "== the installer's first page"
+wine "$installer" </dev/null >"$E2E_WORK/pages.log" 2>&1 &
+launcher=$!
+page_shown="not shown"
+page_process=""
+if e2e_wait_for find_installer_page; then
+  page_shown=shown
+  page_process=$(xprop -id "$E2E_WINDOW" _NET_WM_PID | sed -n 's/.* = \([0-9]*\)$/\1/p')
+fi
+e2e_expect "the installer's first page, in Russian" shown "$page_shown"
+[ -z "$page_process" ] || kill "$page_process" 2>/dev/null || true
+page_closed() {
+  ! xdotool search --onlyvisible --name '^Установка Ведарис$' >/dev/null 2>&1
+}
+e2e_wait_for page_closed || e2e_abort "the installer started by hand did not end"
+wait "$launcher" || true
 
 # --- installing -----------------------------------------------------------------------------
 
