@@ -34,7 +34,7 @@ double percentile(const std::vector<double>& ascending, double fraction)
 enum class Kind : unsigned char { Clear, Ink, Halo, Blend };
 
 // Tells ink from halo by the picture's own colours (see Contrast.h).
-std::vector<Kind> classify(const QImage& annotation, bool* hasHalo)
+std::vector<Kind> classify(const QImage& annotation, std::optional<QRgb> inkColour, bool* hasHalo)
 {
     const QImage image = annotation.convertToFormat(QImage::Format_ARGB32);
     QHash<QRgb, int> counts;
@@ -51,6 +51,10 @@ std::vector<Kind> classify(const QImage& annotation, bool* hasHalo)
     std::sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
+    if (inkColour && counts.contains(*inkColour | ~RGB_MASK)) {
+        const QRgb ink = *inkColour | ~RGB_MASK;
+        std::stable_partition(byCount.begin(), byCount.end(), [ink](const auto& c) { return c.second == ink; });
+    }
     const QRgb dominant = byCount.empty() ? 0 : byCount[0].second;
     *hasHalo = byCount.size() > 1 && wcagRatio(dominant, byCount[1].second) >= kHaloContrast;
     const QRgb halo = *hasHalo ? byCount[1].second : 0;
@@ -106,10 +110,10 @@ QImage composeOnPanel(QSize panel, QColor panelColour, const QImage& background,
     return canvas;
 }
 
-ContrastFigures measureContrast(const QImage& composed, const QImage& annotation, QPoint place)
+ContrastFigures measureContrast(const QImage& composed, const QImage& annotation, QPoint place, const InkHint& hint)
 {
     ContrastFigures figures;
-    const std::vector<Kind> kinds = classify(annotation, &figures.hasHalo);
+    const std::vector<Kind> kinds = classify(annotation, hint.colour, &figures.hasHalo);
     const QImage canvas = composed.convertToFormat(QImage::Format_RGB32);
     const int width = annotation.width();
     const int height = annotation.height();
@@ -121,7 +125,7 @@ ContrastFigures measureContrast(const QImage& composed, const QImage& annotation
                                                            : Kind::Clear;
     };
 
-    QSet<QRgb> edgeShades;
+    QSet<QRgb> edgeShades, labelEdgeShades;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (kinds[size_t(y) * size_t(width) + size_t(x)] != Kind::Ink)
@@ -152,8 +156,11 @@ ContrastFigures measureContrast(const QImage& composed, const QImage& annotation
             }
             if (rated)
                 figures.ratios.push_back(lowest);
-            if (edge)
+            if (edge) {
                 edgeShades.insert(ink & RGB_MASK);
+                if (hint.labelBox.contains(x, y))
+                    labelEdgeShades.insert(ink & RGB_MASK);
+            }
         }
     }
     std::sort(figures.ratios.begin(), figures.ratios.end());
@@ -161,5 +168,6 @@ ContrastFigures measureContrast(const QImage& composed, const QImage& annotation
     figures.p10 = percentile(figures.ratios, 0.1);
     figures.median = percentile(figures.ratios, 0.5);
     figures.edgeShades = int(edgeShades.size());
+    figures.labelEdgeShades = int(labelEdgeShades.size());
     return figures;
 }

@@ -14,14 +14,20 @@
 // ink nor blend - the halo where the picture has one, the background where its transparent pixels or
 // its outside let that show. Each ink pixel is rated by its lowest ratio among them; ink with
 // no such pixel within reach (deep inside a thick stroke) is not rated.
+//
+// Where the ink colour is known beforehand it can be given, and is then taken as the dominant
+// colour whatever its count: a short arrow with a large haloed label can hold about as much halo
+// as ink. The halo is then the most common other colour, if it stands 3:1 from the ink.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QRgb>
 #include <QSize>
 
+#include <optional>
 #include <vector>
 
 // Relative luminance of an sRGB colour, 0 (black) to 1 (white); alpha is ignored.
@@ -42,9 +48,18 @@ struct ContrastFigures {
     double p10 = 0;       // the ratio at the worst tenth of the rated ink
     double median = 0;
     int edgeShades = 0;   // distinct colours of the ink that touches non-ink (8-neighbourhood)
+    int labelEdgeShades = 0; // the same, counted inside InkHint::labelBox only
     std::vector<double> ratios; // each rated ink pixel's lowest ratio, ascending
+};
+
+// What is known of an annotation before it is measured: the colour of its ink, and where its
+// label stands (in the annotation's own pixels) for labelEdgeShades.
+struct InkHint {
+    std::optional<QRgb> colour;
+    QRect labelBox;
 };
 
 // Measures the annotation (as decoded, its transparent pixels with alpha 0) inside composed,
 // where its top left corner is at place.
-ContrastFigures measureContrast(const QImage& composed, const QImage& annotation, QPoint place);
+ContrastFigures measureContrast(const QImage& composed, const QImage& annotation, QPoint place,
+                                const InkHint& hint = {});

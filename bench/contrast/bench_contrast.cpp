@@ -3,6 +3,7 @@
 // place the reveal shows it), measured as Contrast.h describes, against the goal that the worst
 // tenth of the ink reaches 4.5:1. It never fails on the figures; it exits 1 only when a
 // picture cannot be decoded.
+#include "AnnotationPlacements.h"
 #include "Contrast.h"
 #include "PictureLibrary.h"
 
@@ -12,36 +13,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr double kGoal = 4.5;
-// The scene panels as the window lays them out: background pictures at (8, 40).
-constexpr QSize kPanel{1578, 400};
-constexpr QPoint kBackgroundPlace{8, 40};
-
-struct Placement {
-    const char* picture;
-    const char* scene;
-    const char* background;
-    QPoint place;   // in the panel
-    const char* when; // which step of the reveal puts it there, where it moves
-};
-
-const Placement kPlacements[] = {
-    {"Img_v1s1", "one direction", "Image6", {30, 104}, ""},
-    {"Img_v1s2", "one direction", "Image6", {751, 104}, ""},
-    {"Img_v1s", "one direction", "Image6", {30, 64}, ""},
-    {"Img_form1", "one direction", "Image6", {1216, 36}, ""},
-    {"Img_2s1", "opposite", "Image9", {38, 70}, ""},
-    {"Img_2s2", "opposite", "Image9", {839, 95}, "shown"},
-    {"Img_2s2", "opposite", "Image9", {839, 110}, "lowered"},
-    {"Img_2s2", "opposite", "Image9", {486, 110}, "final"},
-    {"Img_2s", "opposite", "Image9", {38, 105}, ""},
-    {"Img_f2", "opposite", "Image9", {1216, 40}, ""},
-    {"Img_3s1", "angle", "Image14", {200, 98}, ""},
-    {"Img_3s2", "angle", "Image14", {683, 110}, ""},
-    {"Img_s3", "angle", "Image14", {198, 107}, ""},
-    {"Img_3f", "angle", "Image14", {1216, 40}, ""},
-};
 
 std::optional<StillPicture> load(const char* name)
 {
@@ -66,11 +37,11 @@ int main(int argc, char** argv)
     std::printf("Vedaris annotation contrast: ink against what surrounds it within 2 px\n");
     std::printf("panel colour %s, backgrounds at (%d, %d)\n\n", qPrintable(panelColour.name()),
                 kBackgroundPlace.x(), kBackgroundPlace.y());
-    std::printf("%-10s %-14s %-22s %6s %6s %8s %7s %6s  %s\n", "picture", "scene", "place", "ink", "halo",
-                "p10", "median", "shades", "p10 >= 4.5");
+    std::printf("%-10s %-14s %-22s %6s %6s %8s %7s %6s %6s  %s\n", "picture", "scene", "place", "ink", "halo",
+                "p10", "median", "shades", "label", "p10 >= 4.5");
 
     bool allDecoded = true;
-    for (const Placement& placement : kPlacements) {
+    for (const AnnotationPlacement& placement : annotationPlacements()) {
         const std::optional<StillPicture> background = load(placement.background);
         const std::optional<StillPicture> annotation = load(placement.picture);
         if (!background || !annotation) {
@@ -80,21 +51,24 @@ int main(int argc, char** argv)
         // As the picture elements draw them: the background opaque, the annotation with its
         // transparent pixels honoured.
         const QImage& annotationImage = annotation->drawn(true);
-        const QImage composed = composeOnPanel(kPanel, panelColour, background->drawn(false), kBackgroundPlace,
+        const QImage composed = composeOnPanel(kScenePanel, panelColour, background->drawn(false), kBackgroundPlace,
                                                annotationImage, placement.place);
-        const ContrastFigures figures = measureContrast(composed, annotationImage, placement.place);
+        const ContrastFigures figures =
+            measureContrast(composed, annotationImage, placement.place, {placement.ink, placement.labelBox});
         const QByteArray place = QStringLiteral("(%1, %2) %3")
                                      .arg(placement.place.x())
                                      .arg(placement.place.y())
                                      .arg(QLatin1String(placement.when))
                                      .trimmed()
                                      .toLatin1();
-        std::printf("%-10s %-14s %-22s %6d %6s %6.2f:1 %5.2f:1 %6d  %s\n", placement.picture, placement.scene,
+        const QByteArray label = placement.isArrow() ? QByteArray::number(figures.labelEdgeShades) : "-";
+        std::printf("%-10s %-14s %-22s %6d %6s %6.2f:1 %5.2f:1 %6d %6s  %s\n", placement.picture, placement.scene,
                     place.constData(), figures.inkPixels, figures.hasHalo ? "yes" : "no", figures.p10,
-                    figures.median, figures.edgeShades, figures.p10 >= kGoal ? "met" : "not met");
+                    figures.median, figures.edgeShades, label.constData(),
+                    figures.p10 >= kContrastGoal ? "met" : "not met");
     }
     std::printf("\nink: opaque pixels, less a halo and the blend into it where the picture has one; p10: the\n"
                 "ratio at the worst tenth of the ink; shades: distinct ink colours at its edges (more than\n"
-                "two: smoothed).\n");
+                "two: smoothed), label: the same inside an arrow's label.\n");
     return allDecoded ? 0 : 1;
 }

@@ -12,7 +12,7 @@ set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=../../tests/e2e/lib.sh
 source "$(dirname "$0")/../../tests/e2e/lib.sh"
 
-readonly IM_CONVERT=/usr/bin/convert
+# (IM_CONVERT, ImageMagick's convert by its full path, comes from the library.)
 readonly IM_COMPARE=/usr/bin/compare
 
 program=${1:?usage: take-screenshots.sh <program> <out-dir>}

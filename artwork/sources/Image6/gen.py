@@ -54,10 +54,13 @@ def poly(points):
 # ----------------------------------------------------------------------------- sky and sea
 
 def sky():
+    # The blue lightens quickly below the top, so that the dark teal arrows across the middle of
+    # the sky stand out from it as well as from the clouds.
     return (
         '<linearGradient id="sky" x1="0" y1="0" x2="0" y2="188" gradientUnits="userSpaceOnUse">'
-        '<stop offset="0" stop-color="#5fbcee"/><stop offset="0.45" stop-color="#9ed7f5"/>'
-        '<stop offset="0.8" stop-color="#dcefef"/><stop offset="1" stop-color="#fbf1d2"/></linearGradient>',
+        '<stop offset="0" stop-color="#5fbcee"/><stop offset="0.25" stop-color="#9ed7f5"/>'
+        '<stop offset="0.5" stop-color="#c4e7f4"/><stop offset="0.8" stop-color="#dcefef"/>'
+        '<stop offset="1" stop-color="#fbf1d2"/></linearGradient>',
         f'<rect x="0" y="0" width="{W}" height="{HORIZON}" fill="url(#sky)"/>')
 
 
@@ -78,7 +81,7 @@ def sea():
 # ----------------------------------------------------------------------------- clouds
 
 def cloud_bank():
-    """Cumulus puffs standing on a flat base (rows 5 to 105, x 170 to 780): a pale blue outline,
+    """Cumulus puffs standing on a flat base (rows 5 to 105, x 170 to 780): a light blue outline,
     white puffs with a pale blue crescent on their shaded lower right, a pale blue band along
     the bottom."""
     base_row = 105
@@ -89,7 +92,7 @@ def cloud_bank():
     base = f'M 186 {base_row} L 764 {base_row} Q 772 {base_row} 774 96 L 776 86 L 174 86 L 176 96 Q 178 {base_row} 186 {base_row} Z'
     shape = "".join(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(rr)}"/>' for cx, cy, rr in puffs) + f'<path d="{base}"/>'
     defs = [f'<clipPath id="cloud">{shape}</clipPath>']
-    body = [f'<g fill="#9fc6e2" stroke="#9fc6e2" stroke-width="3" stroke-linejoin="round">{shape}</g>',
+    body = [f'<g fill="#b3d5ec" stroke="#b3d5ec" stroke-width="3" stroke-linejoin="round">{shape}</g>',
             f'<g fill="#ffffff">{shape}</g>']
     shade = []
     for k, (cx, cy, rr) in enumerate(puffs):

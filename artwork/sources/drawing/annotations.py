@@ -1,0 +1,358 @@
+#!/usr/bin/env python3
+"""Draws the annotations of the three demonstrations, the nine displacement arrows and the three
+formula pictures listed in annotation_table.py, into the SVG sources in their folders
+(Img_v1s1/arrow.svg, Img_form1/formula.svg...):
+
+    python3 artwork/sources/drawing/annotations.py [NAME...]
+
+All of them share one typography, so that a class reads the same S, v, digits and vector signs
+in every scene: Liberation Serif Bold Italic letters, Liberation Serif Bold digits and operators,
+subscripts and superscripts at the same scale and place, and one drawn vector sign, a shaft with
+a swept-back head. The letters are taken from the fonts as outlines, so no renderer's text
+layout is involved.
+
+A GIF pixel is either transparent or opaque, so a soft edge must be blended with something drawn
+inside the picture. The letters, the vector signs and the arrowheads are therefore laid on an
+underlay: for the formulas, which stand on the panel, a one-pixel rim in the panel's colour,
+which is not seen; for the arrows, a light halo in a colour that suits the scene, which also
+keeps the label readable over busy ground. The lines stay crisp, two pixels of ink across, with
+transparent rows along them: their backgrounds are kept calm and light under them instead.
+
+The coverage of every pixel is worked out here (coverage.py) and turned into one of a few
+shades, so the pictures hold exact colours. The shades are chosen by contrast with the underlay:
+a shade either still stands out from it as the ink does (at least 4.5:1) or lies in the middle
+between ink and underlay, where the eye takes it for the edge; none is so light that a letter
+would seem to fade into its halo.
+"""
+import math
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # keep the source folders free of caches
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from drawing.annotation_table import ARROWS, FORMULAS  # noqa: E402
+from drawing.coverage import capsule, coverage, glyph_shape  # noqa: E402
+from drawing.glyphs import font, ink_bounds  # noqa: E402
+from drawing.pixelart import pixel_rows_svg  # noqa: E402
+from drawing.svg import write  # noqa: E402
+
+SOURCES = Path(__file__).resolve().parents[1]
+PANEL = "#ffffff"          # the panels' own colour, round the formulas
+
+# The typography, in units of the capital S's height.
+FORMULA_CAP = 20.0
+LABEL_CAP = 16.0
+SIGN_HEIGHT = 0.28         # the vector sign: its head's full height
+SIGN_HEAD = 0.34           # the head's length
+SIGN_SHAFT = 0.11         # the shaft's thickness
+SIGN_GAP = 0.10            # between the sign and the letter under it
+SIGN_LEAN = 0.16           # the sign starts this far right of the letter's foot, as the italic leans
+SMALL = 0.62               # subscripts and superscripts, against the letters
+SUB_DROP = 0.17            # a subscript's baseline under the letter's
+SUP_RISE = 0.45            # a superscript's baseline over the letter's
+SUB_GAP = 0.02
+SUP_GAP = 0.07
+OP_GAP = 0.32              # either side of = + -
+ROOT_GAP = 0.10            # between the radical and what it covers
+
+HALO = 2.0                 # the arrows' halo reaches this far out from the ink (px)
+BARB_LENGTH, BARB_SPREAD, BARB_WIDTH = 18.0, 4.9, 2.0   # the V heads of the angle scene
+
+
+class Type:
+    """The fonts, and the scale that makes a capital S cap px tall."""
+
+    def __init__(self):
+        self.italic = font("Liberation Serif:bold:italic")
+        self.upright = font("Liberation Serif:bold")
+        s = ink_bounds(self.italic, "S")
+        self.s_units = s[3] - s[1]
+
+    def scale(self, cap):
+        return cap / self.s_units
+
+    def height(self, char, cap):
+        """Ink height above the baseline of an italic letter at the given cap height."""
+        return ink_bounds(self.italic, char)[3] * self.scale(cap)
+
+
+
+def rgb(colour):
+    return tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def hex_colour(c):
+    return "#%02x%02x%02x" % c
+
+
+def mix(ink, under, amount):
+    """ink over under at the given coverage, channel by channel as a renderer blends."""
+    a, b = rgb(ink), rgb(under)
+    return hex_colour(tuple(int(round(amount * p + (1 - amount) * q)) for p, q in zip(a, b)))
+
+
+def luminance(colour):
+    def channel(v):
+        v /= 255
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = rgb(colour)
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b)
+
+
+def ratio(a, b):
+    la, lb = luminance(a) + 0.05, luminance(b) + 0.05
+    return max(la, lb) / min(la, lb)
+
+
+def edge_shades(ink, halo):
+    """The coverages an edge is drawn in against what lies under it (a halo, the panel): two dark
+    shades that still stand 4.6:1 from it, and two in the middle third of the contrast between
+    ink and underlay."""
+    span = math.log(ratio(ink, halo))
+    dark, middle = [], []
+    for step in range(1, 100):
+        c = step / 100
+        m = mix(ink, halo, c)
+        along, back = math.log(ratio(m, ink)) / span, math.log(ratio(m, halo)) / span
+        if ratio(m, halo) >= 4.6 and along <= 1 / 3:
+            dark.append(c)
+        elif along > 0.38 and back > 0.38:
+            middle.append(c)
+    d = min(dark)
+    lo, hi = min(middle), max(middle)
+    return [0.0, lo + 0.2 * (hi - lo), lo + 0.75 * (hi - lo), d, (1 + d) / 2, 1.0]
+
+
+def nearest(levels, c):
+    return min(levels, key=lambda level: abs(level - c))
+
+
+def polygon(points):
+    return [list(points)]
+
+
+def vector_sign(x0, x1, top, cap):
+    """The small right-pointing arrow over a letter, from x0 to its tip at x1, its head's top at
+    top: a shaft and a head whose barbs sweep back past the shaft's end."""
+    h = SIGN_HEIGHT * cap / 2
+    yc = top + h
+    t = SIGN_SHAFT * cap / 2
+    head = SIGN_HEAD * cap
+    return polygon([(x0, yc - t), (x1 - head * 0.72, yc - t), (x1 - head, yc - h), (x1, yc),
+                    (x1 - head, yc + h), (x1 - head * 0.72, yc + t), (x0, yc + t)])
+
+
+class Setter:
+    """Lays terms out along a line, left to right, collecting their shapes."""
+
+    def __init__(self, type_, cap, baseline, x, bar_top=None):
+        self.t, self.cap, self.base, self.x, self.bar_top = type_, cap, baseline, x, bar_top
+        self.shapes = []
+
+    def glyph(self, ttf, char, x, base, scale):
+        shape, box = glyph_shape(ttf, char, x, base, scale)
+        self.shapes.append(shape)
+        return box
+
+    def letter(self, char, sub, sup, vector):
+        t, cap = self.t, self.cap
+        x0, y0, x1, _ = self.glyph(t.italic, char, self.x, self.base, t.scale(cap))
+        if vector:
+            top = y0 - (SIGN_GAP + SIGN_HEIGHT) * cap
+            self.shapes.append(vector_sign(x0 + SIGN_LEAN * cap, x1 + 0.04 * cap, top, cap))
+        right = x1
+        small = t.scale(cap) * SMALL
+        if sub:
+            right = max(right, self.glyph(t.upright, sub, x1 + SUB_GAP * cap, self.base + SUB_DROP * cap, small)[2])
+        if sup:
+            right = max(right, self.glyph(t.upright, sup, x1 + SUP_GAP * cap, self.base - SUP_RISE * cap, small)[2])
+        self.x = right
+
+    def operator(self, char):
+        x1 = self.glyph(self.t.upright, char, self.x + OP_GAP * self.cap, self.base, self.t.scale(self.cap))[2]
+        self.x = x1 + OP_GAP * self.cap
+
+    def terms(self, terms):
+        for term in terms:
+            if isinstance(term, str):
+                self.operator(term)
+            elif term[0] == "root":
+                self.root(term[1])
+            else:
+                self.letter(*term)
+
+    def root(self, terms):
+        """A square root: a short tick, a heavy stroke down to the subscripts' foot, a light one
+        up to the bar, and the bar over the terms."""
+        cap = self.cap
+        bottom = self.base + SUB_DROP * cap
+        top = self.bar_top
+        x = self.x
+        mid = self.base - 0.42 * cap
+        heavy, light = 0.13 * cap, 0.065 * cap
+        foot = x + 0.42 * cap
+        peak = x + 0.78 * cap
+        self.shapes.append(polygon([(x, mid + 0.08 * cap), (x + 0.2 * cap, mid - 0.05 * cap),
+                                    (foot + heavy / 2, bottom - heavy * 0.9), (foot, bottom)]))
+        self.shapes.append(polygon([(foot - light * 0.2, bottom), (peak - light / 2, top),
+                                    (peak + light / 2, top + light), (foot + light * 0.9, bottom)]))
+        self.x = peak + ROOT_GAP * cap
+        self.terms(terms)
+        bar_end = self.x + 0.12 * cap
+        self.shapes.append(polygon([(peak - light / 2, top), (bar_end, top), (bar_end, top + light * 1.1),
+                                    (peak + light / 2, top + light * 1.1)]))
+        self.x = bar_end
+
+
+def neighbours(radius):
+    r = int(math.floor(radius))
+    return [(dx, dy) for dy in range(-r, r + 1) for dx in range(-r, r + 1)
+            if (dx or dy) and dx * dx + dy * dy <= radius * radius]
+
+
+def formula_svg(name, spec, type_):
+    w, h = spec["size"]
+    ink = spec["ink"]
+    shapes = []
+    for letter, top, (vector_terms, scalar_terms) in spec["lines"]:
+        cap = FORMULA_CAP
+        base = top + (SIGN_HEIGHT + SIGN_GAP) * cap + type_.height(letter, cap)
+        for x, terms in ((spec["left"], vector_terms), (spec["scalar_x"], scalar_terms)):
+            s = Setter(type_, cap, base, x, bar_top=top)
+            s.terms(terms)
+            if s.x > w - 1:
+                raise SystemExit(f"{name}: the line of {letter} runs out of the picture ({s.x:.1f})")
+            shapes += s.shapes
+    levels = edge_shades(ink, PANEL)
+    ink_at = {p: level for p, c in coverage(shapes, w, h).items() if (level := nearest(levels, c)) > 0}
+    rim = {(x + dx, y + dy) for x, y in ink_at for dx, dy in neighbours(1.5)}
+
+    def colour_at(x, y):
+        if (x, y) in ink_at:
+            return mix(ink, PANEL, ink_at[(x, y)])
+        return PANEL if (x, y) in rim else None
+    return pixel_rows_svg(w, h, colour_at, f"{name}: drawn by annotations.py")
+
+
+def label_shapes(type_, letter, sub, box):
+    """The label's shapes fitted into its box: the largest cap height up to LABEL_CAP at which
+    the sign, the letter and the subscript fit, centred in the box."""
+    x0, y0, x1, y1 = box
+    cap = LABEL_CAP
+    while True:
+        s = Setter(type_, cap, 0.0, 0.0)
+        s.letter(letter, sub, None, True)
+        top = -(SIGN_HEIGHT + SIGN_GAP) * cap - type_.height(letter, cap)
+        bottom = SUB_DROP * cap if sub else 0.0
+        width, height = s.x, bottom - top
+        if (width <= x1 + 1 - x0 and height <= y1 + 1 - y0) or cap < 8:
+            break
+        cap -= 0.25
+    left = x0 + (x1 + 1 - x0 - width) / 2
+    base = y0 + (y1 + 1 - y0 - height) / 2 - top
+    s = Setter(type_, cap, base, left)
+    s.letter(letter, sub, None, True)
+    return s.shapes
+
+
+def line_pixels(line):
+    kind = line[0]
+    if kind == "h":
+        _, top, a, b = line
+        return {(x, y) for x in range(min(a, b), max(a, b) + 1) for y in (top, top + 1)}
+    if kind == "v":
+        _, left, a, b = line
+        return {(x, y) for y in range(min(a, b), max(a, b) + 1) for x in (left, left + 1)}
+    _, x0, y0, x1, y1 = line
+    pix = set()
+    for x in range(x0, x1 + 1):
+        upper = int(math.floor(y0 + (x - x0) * (y1 - 1 - y0) / (x1 - x0) + 0.5))
+        pix |= {(x, upper), (x, upper + 1)}
+    return pix
+
+
+def head_shapes(line, head):
+    """The head: a solid triangle from its base to the tip, or the two barbs of a V."""
+    kind = line[0]
+    if head[0] == "solid":
+        _, top, tail, tip = line
+        _, base, head_top, head_bottom = head
+        yc = top + 1.0
+        if tip > tail:
+            return [polygon([(base, head_top), (tip + 1, yc), (base, head_bottom + 1)])]
+        return [polygon([(base + 1, head_top), (tip, yc), (base + 1, head_bottom + 1)])]
+    if kind == "h":
+        _, top, _, tip = line
+        tx, ty, ux, uy = tip + 0.5, top + 1.0, 1.0, 0.0
+    elif kind == "v":
+        _, left, _, tip = line
+        tx, ty, ux, uy = left + 1.0, tip + 0.5, 0.0, 1.0
+    else:
+        _, x0, y0, x1, y1 = line
+        tx, ty = x1 + 0.5, y1 + 0.0
+        n = math.hypot(x1 - x0, y1 - 1 - y0)
+        ux, uy = (x1 - x0) / n, (y1 - 1 - y0) / n
+    vx, vy = -uy, ux
+    return [capsule(tx, ty, tx - BARB_LENGTH * ux + side * BARB_SPREAD * vx,
+                    ty - BARB_LENGTH * uy + side * BARB_SPREAD * vy, BARB_WIDTH / 2)
+            for side in (-1, 1)]
+
+
+def beyond_tip(line):
+    """Whether a pixel lies past the tip, where nothing of the arrow may reach."""
+    kind = line[0]
+    if kind == "h":
+        _, _, tail, tip = line
+        return (lambda x, y: x > tip) if tip > tail else (lambda x, y: x < tip)
+    if kind == "v":
+        return lambda x, y: y > line[3]
+    return lambda x, y: x > line[3] or y > line[4]
+
+
+def arrow_svg(name, spec, type_):
+    w, h = spec["size"]
+    ink, halo = spec["ink"], spec["halo"]
+    line = spec["line"]
+    letter, sub, box = spec["label"]
+    shapes = label_shapes(type_, letter, sub, box) + head_shapes(line, spec["head"])
+    past = beyond_tip(line)
+    clear = spec["clear"]
+
+    def kept_clear(x, y):
+        return any(x0 <= x <= x1 and y0 <= y <= y1 for x0, y0, x1, y1 in clear)
+
+    levels = edge_shades(ink, halo)
+    ink_at = {}
+    for (x, y), c in coverage(shapes, w, h).items():
+        level = nearest(levels, c)
+        if level > 0 and not past(x, y):
+            if kept_clear(x, y):
+                raise SystemExit(f"{name}: ink at ({x}, {y}), which stays clear")
+            ink_at[(x, y)] = level
+    rim = {(x + dx, y + dy) for x, y in ink_at for dx, dy in neighbours(HALO)}
+    rim = {(x, y) for x, y in rim if 0 <= x < w and 0 <= y < h and not past(x, y) and not kept_clear(x, y)}
+    for p in line_pixels(line):
+        ink_at[p] = 1.0
+
+    def colour_at(x, y):
+        if (x, y) in ink_at:
+            return mix(ink, halo, ink_at[(x, y)])
+        return halo if (x, y) in rim else None
+    return pixel_rows_svg(w, h, colour_at, f"{name}: drawn by annotations.py")
+
+
+def main(names):
+    type_ = Type()
+    wanted = set(names) or set(ARROWS) | set(FORMULAS)
+    unknown = wanted - set(ARROWS) - set(FORMULAS)
+    if unknown:
+        raise SystemExit("not an annotation: " + ", ".join(sorted(unknown)))
+    for name in sorted(wanted):
+        if name in ARROWS:
+            write(SOURCES / name / "arrow.svg", arrow_svg(name, ARROWS[name], type_))
+        else:
+            write(SOURCES / name / "formula.svg", formula_svg(name, FORMULAS[name], type_))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
