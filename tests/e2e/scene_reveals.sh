@@ -59,11 +59,14 @@ picture_colour() {
   awk -v x="$2" -v y="$3" '$1 == x && $2 == y { print $3 }' "$E2E_PIXELS"
 }
 
-# Probes of the formula: a spread of pixels in the picture's main colour (the letters).
+# Probes of the formula: a spread of pixels in the picture's main colour (the letters). The thin
+# white rim around the letters melts into the white panel, so it is never taken for them, however
+# many pixels it has.
 formula_probes() {
   e2e_picture_pixels "$1"
-  awk '
-    { count[$3]++; line[NR] = $0 }
+  awk "$E2E_AWK_COLOURS"'
+    !colour_within($3, "FFFFFF", 24) { count[$3]++ }
+    { line[NR] = $0 }
     END {
       for (c in count) if (count[c] > best) { best = count[c]; main = c }
       n = 0
