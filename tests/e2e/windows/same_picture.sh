@@ -142,6 +142,21 @@ run_reveal() {
   return 1
 }
 
+# Waits, after a scene button's click, until the box no longer shows what it showed before the
+# click (given as its checksum) and holds still: the scene's own panel is up. A click on
+# "старт" before that, on a loaded machine, would land on the panel being left.
+wait_scene_shown() {
+  local box=$1 masks=$2 previous=$3 now last="" deadline=$((SECONDS + 2 * E2E_PATIENCE))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    snapshot "$E2E_WORK/shown.ppm" "$box" "$masks" || return 1
+    now=$(md5sum <"$E2E_WORK/shown.ppm")
+    [ "$now" != "$previous" ] && [ "$now" == "$last" ] && return 0
+    last=$now
+    sleep 0.4
+  done
+  return 1
+}
+
 # Shows every state with one build and keeps its picture as <build>.<state>.ppm.
 take_pictures() {
   local build=$1 row name button background over masks box
@@ -155,7 +170,10 @@ take_pictures() {
       snapshot "$E2E_WORK/$build.$name.ppm" "$box" "$masks" || e2e_abort "$build: no screenshot"
       continue
     fi
+    snapshot "$E2E_WORK/left.ppm" "$box" "$masks" || e2e_abort "$build: no screenshot"
     e2e_click_middle "${WindowButton[$button]}"
+    wait_scene_shown "$box" "$masks" "$(md5sum <"$E2E_WORK/left.ppm")" ||
+      e2e_abort "$build: the $name scene did not come up"
     run_reveal "$name" "$box" "$masks" ||
       e2e_abort "$build: the $name reveal did not come to a still end in time"
     cp "$E2E_WORK/$name.now.ppm" "$E2E_WORK/$build.$name.ppm"
