@@ -210,14 +210,14 @@ def neighbours(radius):
             if (dx or dy) and dx * dx + dy * dy <= radius * radius]
 
 
-def formula_svg(name, spec, type_):
-    w, h = spec["size"]
-    ink = spec["ink"]
+def formula_svg(name, formula, type_):
+    w, h = formula["size"]
+    ink = formula["ink"]
     shapes = []
-    for letter, top, (vector_terms, scalar_terms) in spec["lines"]:
+    for letter, top, (vector_terms, scalar_terms) in formula["lines"]:
         cap = FORMULA_CAP
         base = top + (SIGN_HEIGHT + SIGN_GAP) * cap + type_.height(letter, cap)
-        for x, terms in ((spec["left"], vector_terms), (spec["scalar_x"], scalar_terms)):
+        for x, terms in ((formula["left"], vector_terms), (formula["scalar_x"], scalar_terms)):
             s = Setter(type_, cap, base, x, bar_top=top)
             s.terms(terms)
             if s.x > w - 1:
@@ -309,14 +309,14 @@ def beyond_tip(line):
     return lambda x, y: x > line[3] or y > line[4]
 
 
-def arrow_svg(name, spec, type_):
-    w, h = spec["size"]
-    ink, halo = spec["ink"], spec["halo"]
-    line = spec["line"]
-    letter, sub, box = spec["label"]
-    shapes = label_shapes(type_, letter, sub, box) + head_shapes(line, spec["head"])
+def arrow_svg(name, arrow, type_):
+    w, h = arrow["size"]
+    ink, halo = arrow["ink"], arrow["halo"]
+    line = arrow["line"]
+    letter, sub, box = arrow["label"]
+    shapes = label_shapes(type_, letter, sub, box) + head_shapes(line, arrow["head"])
     past = beyond_tip(line)
-    clear = spec["clear"]
+    clear = arrow["clear"]
 
     def kept_clear(x, y):
         return any(x0 <= x <= x1 and y0 <= y <= y1 for x0, y0, x1, y1 in clear)
