@@ -1,6 +1,8 @@
 // The size limits and the walk over a GIF's blocks that finds the sizes before decoding.
 #include "PictureLimits.h"
 
+#include <cstring>
+
 namespace {
 
 std::int64_t pixels(Size size)
@@ -70,6 +72,30 @@ std::optional<Size> readJpegSize(const std::uint8_t* bytes, std::size_t size)
         at += 2 + std::size_t((byte(at + 2) << 8) | byte(at + 3));
     }
     return std::nullopt;
+}
+
+Text gifRefusal(const std::uint8_t* bytes, std::size_t size, const GifImageRule& decoderRule)
+{
+    if (size < 6 || (std::memcmp(bytes, "GIF87a", 6) != 0 && std::memcmp(bytes, "GIF89a", 6) != 0))
+        return "not a GIF file: the signature is not GIF87a or GIF89a";
+    const std::optional<GifLayout> layout = readGifLayout(bytes, size);
+    if (!layout)
+        return "the file is truncated in its screen descriptor";
+    if (layout->screen.isEmpty())
+        return "the logical screen is empty (" + sizeText(layout->screen) + ")";
+    if (Text refusal = screenSizeRefusal(layout->screen); !refusal.empty())
+        return refusal;
+    int number = 0;
+    for (const GifImageLayout& image : layout->images) {
+        ++number;
+        if (Text refusal = imageSizeRefusal(number, image.size, layout->screen); !refusal.empty())
+            return refusal;
+        if (decoderRule) {
+            if (Text refusal = decoderRule(number, image); !refusal.empty())
+                return refusal;
+        }
+    }
+    return {};
 }
 
 Text screenSizeRefusal(Size screen)

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,13 @@ std::optional<GifLayout> readGifLayout(const std::uint8_t* bytes, std::size_t si
 // The size a JPEG's first frame header gives, without decoding; nothing when the markers break
 // off before it.
 std::optional<Size> readJpegSize(const std::uint8_t* bytes, std::size_t size);
+
+// Why a GIF is refused before any decoder sees it, as a sentence; empty when its signature, its
+// screen descriptor and the sizes of its screen and images are acceptable. A decoder with rules of
+// its own about an image (where its library would fail with a misleading reason) passes them as
+// decoderRule, asked for each image that passed the size limits.
+using GifImageRule = std::function<Text(int number, const GifImageLayout& image)>;
+Text gifRefusal(const std::uint8_t* bytes, std::size_t size, const GifImageRule& decoderRule = {});
 
 // Why a picture of these sizes is refused, as a sentence; empty when it is within the limits.
 // number counts images from 1; an image is judged with all images before it.

@@ -1,7 +1,9 @@
 // Reads a GIF with giflib (DGifOpen on a memory buffer, then DGifSlurp) and converts its images
 // into GifFrame records. Before giflib allocates anything the block structure is walked once to
-// refuse absurd sizes; afterwards every frame is clipped to the logical screen and every colour
-// index outside the table becomes a transparent pixel, so later code never has to check again.
+// refuse absurd sizes (the same refusal as on Windows, with giflib's own rules added); afterwards
+// every frame is clipped to the logical screen and every colour index outside the table becomes
+// a transparent pixel in the frame's own pixels. The shared composition checks the indices and
+// rectangles again, as it must for the Windows decoder.
 #include "GifDecoder.h"
 
 #include "PictureLimits.h"
@@ -43,25 +45,16 @@ int le16(const QByteArray& bytes, qsizetype at)
     return quint8(bytes[at]) | (quint8(bytes[at + 1]) << 8);
 }
 
-// The size limits, and what giflib would answer with a misleading "truncated" or no reason at
-// all: an empty image and an impossible LZW code size. A structure that breaks off is left to
-// giflib, which reports it.
-QString checkStructure(const QByteArray& bytes)
+// What giflib would answer with a misleading "truncated" or no reason at all: an empty image and
+// an impossible LZW code size. A structure that breaks off is left to giflib, which reports it.
+Text giflibImageRule(int number, const GifImageLayout& image)
 {
-    const std::optional<GifLayout> layout =
-        readGifLayout(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
-    if (const Text tooLarge = screenSizeRefusal(layout->screen); !tooLarge.empty())
-        return QString::fromStdString(tooLarge);
-    int number = 0;
-    for (const GifImageLayout& image : layout->images) {
-        ++number;
-        if (image.size.isEmpty())
-            return QStringLiteral("image %1 is empty (%2 x %3 pixels)").arg(number).arg(image.size.width).arg(image.size.height);
-        if (const Text refusal = imageSizeRefusal(number, image.size, layout->screen); !refusal.empty())
-            return QString::fromStdString(refusal);
-        if (image.lzwMinimumCodeSize > 11)
-            return QStringLiteral("image %1: the LZW minimum code size %2 is invalid").arg(number).arg(image.lzwMinimumCodeSize);
-    }
+    if (image.size.isEmpty())
+        return QStringLiteral("image %1 is empty (%2 x %3 pixels)")
+            .arg(number).arg(image.size.width).arg(image.size.height).toStdString();
+    if (image.lzwMinimumCodeSize > 11)
+        return QStringLiteral("image %1: the LZW minimum code size %2 is invalid")
+            .arg(number).arg(image.lzwMinimumCodeSize).toStdString();
     return {};
 }
 
@@ -194,18 +187,12 @@ void readExtensions(const ExtensionBlock* blocks, int count, DecodedGif& gif)
 
 GifDecodeResult decodeGif(const QByteArray& bytes)
 {
+    const Text refusal = gifRefusal(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                    std::size_t(bytes.size()), giflibImageRule);
+    if (!refusal.empty())
+        return {std::nullopt, QString::fromStdString(refusal)};
     const QByteArray version = bytes.left(6);
-    if (version != "GIF87a" && version != "GIF89a")
-        return {std::nullopt, QStringLiteral("not a GIF file: the signature is not GIF87a or GIF89a")};
-    if (bytes.size() < 13)
-        return {std::nullopt, QStringLiteral("the file is truncated in its screen descriptor")};
-
     const QSize screen(le16(bytes, 6), le16(bytes, 8));
-    if (screen.isEmpty())
-        return {std::nullopt, QStringLiteral("the logical screen is empty (%1 x %2 pixels)")
-                                  .arg(screen.width()).arg(screen.height())};
-    if (const QString refusal = checkStructure(bytes); !refusal.isEmpty())
-        return {std::nullopt, refusal};
 
     MemoryReader reader{&bytes, 0};
     int error = 0;

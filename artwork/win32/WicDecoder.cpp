@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 using Microsoft::WRL::ComPtr;
 
@@ -24,11 +23,6 @@ void setError(Text* error, const Text& text)
 {
     if (error)
         *error = text;
-}
-
-Text sizeText(Size size)
-{
-    return std::to_string(size.width) + " x " + std::to_string(size.height) + " pixels";
 }
 
 // Reading past the end of the stream, as WIC reports a truncated file.
@@ -198,29 +192,7 @@ std::optional<IndexedFrame> readFrame(IWICImagingFactory* factory, IWICBitmapDec
     return indexed;
 }
 
-// The sizes the blocks announce, judged before anything is decoded.
-Text sizeRefusal(ByteSpan bytes)
-{
-    const std::optional<GifLayout> layout = readGifLayout(bytes.data(), bytes.size());
-    if (layout->screen.isEmpty())
-        return "the logical screen is empty (" + sizeText(layout->screen) + ")";
-    if (Text refusal = screenSizeRefusal(layout->screen); !refusal.empty())
-        return refusal;
-    int number = 0;
-    for (const GifImageLayout& image : layout->images) {
-        if (Text refusal = imageSizeRefusal(++number, image.size, layout->screen); !refusal.empty())
-            return refusal;
-    }
-    return {};
-}
-
 } // namespace
-
-bool isGif(ByteSpan bytes)
-{
-    return bytes.size() >= 6
-        && (std::memcmp(bytes.data(), "GIF87a", 6) == 0 || std::memcmp(bytes.data(), "GIF89a", 6) == 0);
-}
 
 bool isJpeg(ByteSpan bytes)
 {
@@ -229,15 +201,7 @@ bool isJpeg(ByteSpan bytes)
 
 std::optional<IndexedGif> decodeGif(ByteSpan bytes, Text* error)
 {
-    if (!isGif(bytes)) {
-        setError(error, "not a GIF file: the signature is not GIF87a or GIF89a");
-        return std::nullopt;
-    }
-    if (bytes.size() < 13) {
-        setError(error, "the file is truncated in its screen descriptor");
-        return std::nullopt;
-    }
-    if (const Text refusal = sizeRefusal(bytes); !refusal.empty()) {
+    if (const Text refusal = gifRefusal(bytes.data(), bytes.size()); !refusal.empty()) {
         setError(error, refusal);
         return std::nullopt;
     }

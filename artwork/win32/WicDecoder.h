@@ -12,7 +12,6 @@
 
 using ByteSpan = std::span<const std::uint8_t>;
 
-bool isGif(ByteSpan bytes);
 bool isJpeg(ByteSpan bytes);
 
 std::optional<IndexedGif> decodeGif(ByteSpan bytes, Text* error = nullptr);

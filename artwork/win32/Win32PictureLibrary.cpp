@@ -41,16 +41,6 @@ ByteSpan resourceBytes(const Text& file)
     return {static_cast<const std::uint8_t*>(bytes), std::size_t(SizeofResource(nullptr, found))};
 }
 
-std::optional<IndexedGif> decodeGifWithFrames(ByteSpan bytes, Text* error)
-{
-    std::optional<IndexedGif> gif = decodeGif(bytes, error);
-    if (gif && gif->frames.empty()) {
-        setError(error, "the GIF file holds no image");
-        return std::nullopt;
-    }
-    return gif;
-}
-
 } // namespace
 
 std::optional<Picture> decodeStillPicture(ByteSpan bytes, Text* error)
@@ -61,7 +51,7 @@ std::optional<Picture> decodeStillPicture(ByteSpan bytes, Text* error)
             return std::nullopt;
         return photoPicture(*pixels);
     }
-    const std::optional<IndexedGif> gif = decodeGifWithFrames(bytes, error);
+    const std::optional<IndexedGif> gif = decodeGif(bytes, error);
     if (!gif)
         return std::nullopt;
     return stillPicture(*gif);
@@ -69,7 +59,7 @@ std::optional<Picture> decodeStillPicture(ByteSpan bytes, Text* error)
 
 std::optional<FrameSequence> decodeAnimation(ByteSpan bytes, Text* error)
 {
-    const std::optional<IndexedGif> gif = decodeGifWithFrames(bytes, error);
+    const std::optional<IndexedGif> gif = decodeGif(bytes, error);
     if (!gif)
         return std::nullopt;
     return frameSequence(*gif);
