@@ -15,7 +15,13 @@ Form::Form(Text name, FormStyle style)
 
 Form::~Form() = default;
 
-void Form::bringToFront() { m_nativeForm->bringToFront(); }
+// A second start can ask while this one is still starting: the window then comes up at the front
+// when it is first shown, and is not shown early, before its place and size are set.
+void Form::bringToFront()
+{
+    if (visible())
+        m_nativeForm->bringToFront();
+}
 
 void Form::setOuterSize(Size outer, Size smallestClient)
 {

@@ -29,6 +29,7 @@ public:
     // Shown and hidden by its Visible flag: show() is setVisible(true).
     void show() { setVisible(true); }
     void hide() { setVisible(false); }
+    // Restores and raises the shown window; nothing while it has not been shown yet.
     void bringToFront();
     void setOuterSize(Size outer, Size smallestClient);
     void setFirstPlace(Point frameTopLeft);

@@ -23,7 +23,6 @@ public:
     virtual ~NativeControl() = default;
     virtual void boundsChanged() = 0;
     virtual void visibilityChanged() = 0;
-    virtual void enabledChanged() {}
     virtual void setFocus() {}
     // Paint what changed now, before returning (a sprite's frame step).
     virtual void repaintNow() = 0;
@@ -40,9 +39,8 @@ public:
     virtual void setOuterSize(Size outer, Size smallestClient) = 0;
     // Where the frame's top-left corner goes when the window is first shown.
     virtual void setFirstPlace(Point frameTopLeft) = 0;
-    // The frame's outer rectangle and the client's, in screen coordinates, as they are now.
+    // The frame's outer rectangle, in screen coordinates, as it is now.
     virtual Rect frameRect() const = 0;
-    virtual Rect clientRect() const = 0;
     // The primary screen's size as the windowing system reports it.
     virtual Size primaryScreenSize() const = 0;
     // The windowing system's handle of the window (an X window id, an HWND).

@@ -140,7 +140,6 @@ public:
         m_widget->setFirstPlace({frameTopLeft.x, frameTopLeft.y});
     }
     Rect frameRect() const override { return toRect(m_widget->frameGeometry()); }
-    Rect clientRect() const override { return toRect(m_widget->geometry()); }
     Size primaryScreenSize() const override
     {
         const QScreen* screen = QGuiApplication::primaryScreen();

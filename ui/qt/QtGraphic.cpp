@@ -48,12 +48,23 @@ public:
     }
     void boundsChanged() override
     {
-        m_widget->setAttribute(Qt::WA_OpaquePaintEvent,
-                               !m_graphic.bitmap().isNull() && !m_graphic.bitmap().hasAlpha());
+        takeOpacity();
         QtWidgetNative::boundsChanged();
+    }
+    // A sprite's next frame has the same size, so no bounds change tells of it.
+    void repaintNow() override
+    {
+        takeOpacity();
+        QtWidgetNative::repaintNow();
     }
 
 private:
+    void takeOpacity()
+    {
+        m_widget->setAttribute(Qt::WA_OpaquePaintEvent,
+                               !m_graphic.bitmap().isNull() && !m_graphic.bitmap().hasAlpha());
+    }
+
     GraphicControl& m_graphic;
 };
 

@@ -56,11 +56,14 @@ public:
     bool waiting() const { return m_active && !m_inTick; }
     Clock::time_point due() const { return m_due; }
 
-    void fire(Clock::time_point now)
+    void fire()
     {
         if (m_timer.repeat() == Timer::Repeat::Once) {
             m_active = false;
         } else {
+            // Judged against the time of this tick, not of the pass that found it due: an
+            // earlier timer's handler in the same pass may have taken longer than the interval.
+            const Clock::time_point now = Clock::now();
             m_due += m_interval;
             if (m_due <= now)
                 m_due = now + m_interval;
@@ -128,7 +131,7 @@ void TimerQueue::dispatchDue()
         if (std::find(m_timers.begin(), m_timers.end(), timer) == m_timers.end())
             continue;
         if (timer->dueAt(now))
-            timer->fire(now);
+            timer->fire();
     }
 }
 
@@ -142,7 +145,7 @@ void TimerQueue::waitForWork()
             any = true;
         }
     }
-    if (!any || !m_wakeUp) {
+    if (!any) {
         MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         return;
     }
@@ -153,7 +156,8 @@ void TimerQueue::waitForWork()
     using Ticks = std::chrono::duration<long long, std::ratio<1, 10'000'000>>;
     LARGE_INTEGER dueTime;
     dueTime.QuadPart = -std::chrono::ceil<Ticks>(left).count();
-    if (!SetWaitableTimer(m_wakeUp, &dueTime, 0, nullptr, nullptr, FALSE)) {
+    // Without a waitable timer the wait's own timeout stands in, at the system's resolution.
+    if (!m_wakeUp || !SetWaitableTimer(m_wakeUp, &dueTime, 0, nullptr, nullptr, FALSE)) {
         const auto leftMs = std::chrono::ceil<std::chrono::milliseconds>(left);
         MsgWaitForMultipleObjectsEx(0, nullptr, DWORD(leftMs.count()), QS_ALLINPUT,
                                     MWMO_INPUTAVAILABLE);

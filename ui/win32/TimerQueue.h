@@ -13,7 +13,8 @@
 // a tick served a little late does not push the following ones back; a tick that fell due while
 // the thread was blocked for longer than an interval is delivered once and the grid starts again
 // from then: ticks are never made up. A timer never fires inside its own handler, and only the
-// message loop and Application::processMessages deliver ticks.
+// message loop, Application::processMessages and the form's own timer during a window drag or
+// menu (which runs a loop of the system's) deliver ticks.
 #pragma once
 
 #include "Win32Api.h"
@@ -39,10 +40,6 @@ public:
     void dispatchDue();
     // Blocks the thread until a message is waiting or the next timer falls due.
     void waitForWork();
-
-    // How the loop is woken: true for the high-resolution waitable timer, false for the
-    // ordinary one with the system resolution raised to 1 ms.
-    bool highResolution() const { return !m_raisedSystemResolution; }
 
 private:
     HANDLE m_wakeUp = nullptr;

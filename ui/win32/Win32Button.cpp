@@ -41,15 +41,15 @@ public:
                               reinterpret_cast<DWORD_PTR>(this));
     }
 
+    // The button itself is gone by now (its control destroys its native last), so nothing of it
+    // is asked here; removing a subclass that was never set is harmless.
     ~Win32Button() override
     {
-        if (!m_button.takesFocus())
-            RemoveWindowSubclass(hwnd(), &Win32Button::speedButtonProc, SpeedButtonSubclass);
+        RemoveWindowSubclass(hwnd(), &Win32Button::speedButtonProc, SpeedButtonSubclass);
     }
 
     void boundsChanged() override { applyBounds(hwnd(), m_button); }
     void visibilityChanged() override { applyVisibility(hwnd(), m_button); }
-    void enabledChanged() override {}
     void setFocus() override
     {
         if (m_button.takesFocus())

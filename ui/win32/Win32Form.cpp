@@ -298,14 +298,6 @@ Rect Win32Form::frameRect() const
     return toRect(r);
 }
 
-Rect Win32Form::clientRect() const
-{
-    RECT r;
-    GetClientRect(hwnd(), &r);
-    MapWindowPoints(hwnd(), nullptr, reinterpret_cast<POINT*>(&r), 2);
-    return toRect(r);
-}
-
 Size Win32Form::primaryScreenSize() const
 {
     return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};

@@ -32,7 +32,6 @@ public:
     void setOuterSize(Size outer, Size smallestClient) override;
     void setFirstPlace(Point frameTopLeft) override;
     Rect frameRect() const override;
-    Rect clientRect() const override;
     Size primaryScreenSize() const override;
     std::uintptr_t windowId() const override;
     void setTabOrder(const std::vector<Control*>& order) override;

@@ -53,7 +53,6 @@ public:
 
     void boundsChanged() override { applyBounds(hwnd(), m_panel); }
     void visibilityChanged() override { applyVisibility(hwnd(), m_panel); }
-    void enabledChanged() override {}
     void setFocus() override { SetFocus(hwnd()); }
     void repaintNow() override
     {

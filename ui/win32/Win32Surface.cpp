@@ -54,7 +54,12 @@ BackBuffer* bufferFor(int width, int height)
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!bitmap)
         return nullptr;
-    s_buffer.dc = CreateCompatibleDC(nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (!dc) {
+        DeleteObject(bitmap);
+        return nullptr;
+    }
+    s_buffer.dc = dc;
     s_buffer.bitmap = bitmap;
     s_buffer.original = SelectObject(s_buffer.dc, bitmap);
     s_buffer.pixels = static_cast<std::uint32_t*>(bits);
