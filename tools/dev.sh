@@ -43,15 +43,12 @@ case "${1:-}" in
     ;;
   windows)
     # The Windows program, cross-built with mingw-w64 into build-windows/vedaris.exe, and its
-    # installer where the build defines one.
+    # installer.
     install_packages
     cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=tools/mingw/x86_64-w64-mingw32.cmake \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
     cmake --build build-windows -j"$(nproc)"
-    targets=$(cmake --build build-windows --target help)
-    if grep -Eq '(^|[[:space:]])installer([:[:space:]]|$)' <<<"$targets"; then
-      cmake --build build-windows --target installer
-    fi
+    cmake --build build-windows --target installer
     ;;
   *)
     echo "usage: tools/dev.sh run|test|windows" >&2

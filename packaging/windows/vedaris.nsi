@@ -74,6 +74,11 @@ Function un.onInit
   SetShellVarContext all
 FunctionEnd
 
+; A program file that cannot be written (the program still running on another account, say)
+; fails the installation: a silent install would otherwise skip it, keep the old program and
+; report success.
+AllowSkipFiles off
+
 Section "Vedaris"
   SetOutPath "$INSTDIR"
   File "/oname=vedaris.exe" "${VEDARIS_EXE}"

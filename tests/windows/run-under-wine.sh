@@ -20,7 +20,7 @@ linux=${2:-$root/build}
 tests=$build/tests/windows
 suite=${VEDARIS_GIF_SUITE:-$root/../shared/gif-test-suite}
 
-for program in tst_wicdecoding tst_builtinpictures tst_gifconformance; do
+for program in tst_wicdecoding tst_builtinpictures tst_gifconformance tst_win32backend; do
   if [ ! -f "$tests/$program.exe" ]; then
     echo "$tests/$program.exe is missing: build the Windows tree first" >&2
     exit 2
@@ -33,16 +33,20 @@ if [ ! -x "$reference_tool" ]; then
   exit 2
 fi
 
+# The prefix, its home and the DLLs left out are made as for the end-to-end tests: nothing of
+# the prefix's first boot goes into the caller's own home or desktop menus.
+# shellcheck source=../e2e/windows/support/wine.sh
+source "$root/tests/e2e/windows/support/wine.sh"
 export WINEPREFIX=$build/wine-prefix
+export HOME=$WINEPREFIX.home
 export WINEDEBUG=-all
-# No Mono or Gecko installer prompts when the prefix is created.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES=$WINE_DLL_OVERRIDES
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
 if [ ! -d "$WINEPREFIX/drive_c" ]; then
   echo "== creating the wine prefix $WINEPREFIX"
-  wineboot --init >/dev/null 2>&1 || true
-  wineserver -w
+  rm -rf "$WINEPREFIX"
+  wine_make_prefix "$WINEPREFIX"
 fi
 
 windows_path() { winepath -w "$1" 2>/dev/null; }

@@ -129,7 +129,8 @@ void comparePicture(TestCase& test, const DumpedPicture& reference)
         compareGif(test, *gif, *reference.gif);
 
     const std::optional<FrameSequence> animation = builtInAnimation(reference.name, &error);
-    if (!test.check(animation.has_value(), "the animation is decoded: " + error) || !reference.animation)
+    if (!test.check(animation.has_value(), "the animation is decoded: " + error)
+        || !test.check(reference.animation.has_value(), "the reference holds the GIF's animation"))
         return;
     test.check(animation->screen == reference.animation->screen, "the animation's screen");
     test.check(animation->durationsMs == reference.animation->durationsMs, "the frame durations");

@@ -75,7 +75,9 @@ if e2e_wait_for find_installer_page; then
   page_process=$(xprop -id "$E2E_WINDOW" _NET_WM_PID | sed -n 's/.* = \([0-9]*\)$/\1/p')
 fi
 e2e_expect "the installer's first page, in Russian" shown "$page_shown"
-[ -z "$page_process" ] || kill "$page_process" 2>/dev/null || true
+# Ended whether or not its page was found, so that an installer waiting on a page nobody sees
+# cannot hold the test until the stage's time runs out.
+kill "$launcher" ${page_process:+"$page_process"} 2>/dev/null || true
 page_closed() {
   ! xdotool search --onlyvisible --name '^Установка Ведарис$' >/dev/null 2>&1
 }

@@ -1,8 +1,8 @@
 // The built-in annotations as the class sees them: every arrow and formula composed at each of
-// its places over its scene's background, as the panels draw them. Each arrow's ink (its line,
-// head and label) stands at least 4.5:1 from what surrounds it at the worst tenth, with a halo
-// of its own; every label and formula has smoothed edges, more than two shades of ink where the
-// ink meets its surroundings.
+// its places over its scene's background, as the panels draw them. The ink of each (an arrow's
+// line, head and label; a formula's letters) stands at least 4.5:1 from what surrounds it at the
+// worst tenth; each arrow has a halo of its own; every label and formula has smoothed edges,
+// more than two shades of ink where the ink meets its surroundings.
 #include "AnnotationPlacements.h"
 #include "Contrast.h"
 #include "PictureLibrary.h"
@@ -43,6 +43,8 @@ void TestAnnotationContrast::annotations()
     const ContrastFigures figures =
         measureContrast(composed, annotationImage, placement->place, {placement->ink, placement->labelBox});
     QVERIFY(figures.ratedPixels > 0);
+    QVERIFY2(figures.p10 >= kContrastGoal,
+             qPrintable(QStringLiteral("worst tenth %1:1, median %2:1").arg(figures.p10, 0, 'f', 2).arg(figures.median, 0, 'f', 2)));
 
     if (!placement->isArrow()) {
         QVERIFY2(figures.edgeShades > 2, qPrintable(QStringLiteral("%1 ink shades at the formula's edges")
@@ -50,8 +52,6 @@ void TestAnnotationContrast::annotations()
         return;
     }
     QVERIFY2(figures.hasHalo, "the arrow has no halo of its own");
-    QVERIFY2(figures.p10 >= kContrastGoal,
-             qPrintable(QStringLiteral("worst tenth %1:1, median %2:1").arg(figures.p10, 0, 'f', 2).arg(figures.median, 0, 'f', 2)));
     QVERIFY2(figures.labelEdgeShades > 2,
              qPrintable(QStringLiteral("%1 ink shades at the label's edges").arg(figures.labelEdgeShades)));
 }

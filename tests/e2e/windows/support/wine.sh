@@ -131,10 +131,12 @@ wine_e2e_init() {
   e2e_start_server dummy
 }
 
+# Wine's processes end before the X server they draw on.
 wine_e2e_cleanup() {
   local status=$?
-  e2e_finish "$status" || status=$?
+  e2e_kill_program
   wine_end
+  e2e_finish "$status" || status=$?
   exit "$status"
 }
 
