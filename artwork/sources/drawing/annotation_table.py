@@ -17,7 +17,7 @@ An arrow:
   label  (letter, subscript or None, ink box)  the label's letters, vector sign included, are
                                                fitted into the box
   clear  boxes that stay transparent: the rows along the line, so that the line reads as one
-         clean stroke over its scene, and the columns beyond its tip
+         clean stroke over its scene (past the tip nothing is drawn in any case)
 """
 
 TEAL = "#225a6a"
@@ -35,24 +35,24 @@ ARROWS = {
     "Img_v1s1": dict(size=(720, 45), ink=TEAL, halo=SEA_HALO,
                      line=("h", 7, 1, 718), head=("solid", 707, 2, 13),
                      label=("S", "1", (350, 13, 370, 40)),
-                     clear=[(1, 0, 700, 6), (1, 9, 700, 12), (719, 0, 719, 44)]),
+                     clear=[(1, 0, 700, 6), (1, 9, 700, 12)]),
     "Img_v1s2": dict(size=(306, 46), ink=TEAL, halo=SEA_HALO,
                      line=("h", 6, 1, 304), head=("solid", 293, 1, 12),
                      label=("S", "2", (152, 13, 172, 40)),
-                     clear=[(1, 0, 290, 5), (1, 8, 290, 12), (305, 0, 305, 45)]),
+                     clear=[(1, 0, 290, 5), (1, 8, 290, 12)]),
     "Img_v1s": dict(size=(1028, 44), ink=TEAL, halo=SEA_HALO,
                     line=("h", 31, 5, 1026), head=("solid", 1015, 26, 37),
                     label=("S", None, (505, 4, 523, 25)),
-                    clear=[(5, 26, 1000, 30), (5, 33, 1000, 43), (1027, 0, 1027, 43)]),
+                    clear=[(5, 26, 1000, 30), (5, 33, 1000, 43)]),
     # Opposite directions, over the pale autumn sky (S2 moves down over the grove's crowns).
     "Img_2s1": dict(size=(680, 43), ink=OLIVE_S1, halo=AUTUMN_HALO,
                     line=("h", 35, 0, 678), head=("solid", 667, 29, 41),
                     label=("S", "1", (304, 2, 326, 30)),
-                    clear=[(0, 31, 290, 34), (0, 37, 660, 42), (679, 0, 679, 42)]),
+                    clear=[(0, 31, 290, 34), (0, 37, 660, 42)]),
     "Img_2s2": dict(size=(235, 49), ink=OLIVE, halo=AUTUMN_HALO,
                     line=("h", 9, 230, 8), head=("solid", 19, 4, 15),
                     label=("S", "2", (90, 17, 112, 45)),
-                    clear=[(0, 0, 7, 48), (20, 0, 230, 3), (20, 11, 230, 16)]),
+                    clear=[(20, 0, 230, 3), (20, 11, 230, 16)]),
     "Img_2s": dict(size=(455, 49), ink=OLIVE, halo=AUTUMN_HALO,
                    line=("h", 14, 0, 454), head=("solid", 442, 9, 20),
                    label=("S", None, (216, 22, 235, 45)),

@@ -20,9 +20,9 @@ transparent rows along them: their backgrounds are kept calm and light under the
 
 The coverage of every pixel is worked out here (coverage.py) and turned into one of a few
 shades, so the pictures hold exact colours. The shades are chosen by contrast with the underlay:
-a shade either still stands out from it as the ink does (at least 4.5:1) or lies in the middle
-between ink and underlay, where the eye takes it for the edge; none is so light that a letter
-would seem to fade into its halo.
+a shade either still stands out from it as the ink does (4.6:1 or more, a little over the 4.5:1
+the back row needs) or lies in the middle between ink and underlay, where the eye takes it for
+the edge; none is so light that a letter would seem to fade into its halo.
 """
 import math
 import sys
@@ -49,11 +49,13 @@ SIGN_GAP = 0.10            # between the sign and the letter under it
 SIGN_LEAN = 0.16           # the sign starts this far right of the letter's foot, as the italic leans
 SMALL = 0.62               # subscripts and superscripts, against the letters
 SUB_DROP = 0.17            # a subscript's baseline under the letter's
-SUP_RISE = 0.45            # a superscript's baseline over the letter's
+SUP_RISE = 0.55            # a superscript's baseline over the letter's
 SUB_GAP = 0.02
 SUP_GAP = 0.07
+MIN_STACK_GAP = 1.5        # px between a subscript and the superscript over it
 OP_GAP = 0.32              # either side of = + -
 ROOT_GAP = 0.10            # between the radical and what it covers
+ROOT_CLEARANCE = 0.10      # between the bar and the highest ink under it
 
 HALO = 2.0                 # the arrows' halo reaches this far out from the ink (px)
 BARB_LENGTH, BARB_SPREAD, BARB_WIDTH = 18.0, 4.9, 2.0   # the V heads of the angle scene
@@ -106,8 +108,8 @@ def ratio(a, b):
 
 def edge_shades(ink, halo):
     """The coverages an edge is drawn in against what lies under it (a halo, the panel): two dark
-    shades that still stand 4.6:1 from it, and two in the middle third of the contrast between
-    ink and underlay."""
+    shades that still stand 4.6:1 from it, and two in the middle of the contrast between ink and
+    underlay, more than 38 % of the way from either."""
     span = math.log(ratio(ink, halo))
     dark, middle = [], []
     for step in range(1, 100):
@@ -162,10 +164,16 @@ class Setter:
             self.shapes.append(vector_sign(x0 + SIGN_LEAN * cap, x1 + 0.04 * cap, top, cap))
         right = x1
         small = t.scale(cap) * SMALL
+        sub_top = None
         if sub:
-            right = max(right, self.glyph(t.upright, sub, x1 + SUB_GAP * cap, self.base + SUB_DROP * cap, small)[2])
+            _, sub_top, sub_right, _ = self.glyph(t.upright, sub, x1 + SUB_GAP * cap, self.base + SUB_DROP * cap, small)
+            right = max(right, sub_right)
         if sup:
-            right = max(right, self.glyph(t.upright, sup, x1 + SUP_GAP * cap, self.base - SUP_RISE * cap, small)[2])
+            _, _, sup_right, sup_foot = self.glyph(t.upright, sup, x1 + SUP_GAP * cap, self.base - SUP_RISE * cap, small)
+            right = max(right, sup_right)
+            # Stacked, the two must not touch, or S₁² reads as one smudge from the back row.
+            if sub_top is not None and sub_top - sup_foot < MIN_STACK_GAP:
+                raise SystemExit(f"{char}{sub}{sup}: the superscript stands {sub_top - sup_foot:.1f} px over the subscript")
         self.x = right
 
     def operator(self, char):
@@ -186,18 +194,21 @@ class Setter:
         up to the bar, and the bar over the terms."""
         cap = self.cap
         bottom = self.base + SUB_DROP * cap
-        top = self.bar_top
         x = self.x
         mid = self.base - 0.42 * cap
         heavy, light = 0.13 * cap, 0.065 * cap
         foot = x + 0.42 * cap
         peak = x + 0.78 * cap
+        self.x = peak + ROOT_GAP * cap
+        first = len(self.shapes)
+        self.terms(terms)
+        # The bar stands at the line's top, or higher where a superscript under it reaches up.
+        ink_top = min(y for shape in self.shapes[first:] for contour in shape for _, y in contour)
+        top = min(self.bar_top, ink_top - ROOT_CLEARANCE * cap - light * 1.1)
         self.shapes.append(polygon([(x, mid + 0.08 * cap), (x + 0.2 * cap, mid - 0.05 * cap),
                                     (foot + heavy / 2, bottom - heavy * 0.9), (foot, bottom)]))
         self.shapes.append(polygon([(foot - light * 0.2, bottom), (peak - light / 2, top),
                                     (peak + light / 2, top + light), (foot + light * 0.9, bottom)]))
-        self.x = peak + ROOT_GAP * cap
-        self.terms(terms)
         bar_end = self.x + 0.12 * cap
         self.shapes.append(polygon([(peak - light / 2, top), (bar_end, top), (bar_end, top + light * 1.1),
                                     (peak + light / 2, top + light * 1.1)]))
@@ -282,8 +293,8 @@ def head_shapes(line, head):
             return [polygon([(base, head_top), (tip + 1, yc), (base, head_bottom + 1)])]
         return [polygon([(base + 1, head_top), (tip, yc), (base + 1, head_bottom + 1)])]
     if kind == "h":
-        _, top, _, tip = line
-        tx, ty, ux, uy = tip + 0.5, top + 1.0, 1.0, 0.0
+        _, top, tail, tip = line
+        tx, ty, ux, uy = tip + 0.5, top + 1.0, (1.0 if tip > tail else -1.0), 0.0
     elif kind == "v":
         _, left, _, tip = line
         tx, ty, ux, uy = left + 1.0, tip + 0.5, 0.0, 1.0

@@ -7,15 +7,16 @@ which coverages become which shade) and write every pixel as an exact colour.
 
 A shape is a list of closed contours, each a list of (x, y) points in picture pixels (y down;
 pixel (x, y) is the square from x to x + 1). Contours are filled by the nonzero winding rule, so
-glyphs keep their holes; separate shapes are combined by taking the larger coverage. Curves are
+glyphs keep their holes; separate shapes are combined as their union, row by row. Curves are
 flattened into short segments, and coverage is measured on SUB rows per pixel, exactly along
 each row.
 """
 import math
 
 from fontTools.pens.basePen import BasePen
-from fontTools.pens.boundsPen import BoundsPen
 from fontTools.pens.transformPen import TransformPen
+
+from drawing.glyphs import glyph_and_bounds
 
 SUB = 8          # sample rows per pixel
 CURVE_STEPS = 8  # segments per curve
@@ -61,11 +62,7 @@ class _FlattenPen(BasePen):
 def glyph_shape(ttf, char, x_ink, baseline, scale):
     """One glyph as a shape, at the given scale on the baseline, its ink starting at x_ink.
     Returns the shape and its ink box (x0, y0, x1, y1) in continuous pixels."""
-    gs = ttf.getGlyphSet()
-    g = gs[ttf.getBestCmap()[ord(char)]]
-    bp = BoundsPen(gs)
-    g.draw(bp)
-    bx0, by0, bx1, by1 = bp.bounds
+    gs, g, (bx0, by0, bx1, by1) = glyph_and_bounds(ttf, char)
     dx = x_ink - bx0 * scale
     pen = _FlattenPen(gs)
     g.draw(TransformPen(pen, (scale, 0, 0, -scale, dx, baseline)))
@@ -85,7 +82,8 @@ def capsule(ax, ay, bx, by, half):
     return [points]
 
 
-def _shape_coverage(shape, width, height):
+def _shape_spans(shape, width, height, rows):
+    """Adds the shape's filled spans to rows: {(row, sample): [(xa, xb), ...]}."""
     ys = [y for contour in shape for _, y in contour]
     row0 = max(0, int(math.floor(min(ys))))
     row1 = min(height - 1, int(math.ceil(max(ys))))
@@ -94,7 +92,6 @@ def _shape_coverage(shape, width, height):
         for (x0, y0), (x1, y1) in zip(contour, contour[1:] + contour[:1]):
             if y0 != y1:
                 edges.append((x0, y0, x1, y1))
-    cover = {}
     for row in range(row0, row1 + 1):
         for s in range(SUB):
             y = row + (s + 0.5) / SUB
@@ -109,19 +106,30 @@ def _shape_coverage(shape, width, height):
                 if winding == 0 or xb is None:
                     continue
                 xa, xb = max(xa, 0.0), min(xb, float(width))
-                px = int(math.floor(xa))
-                while px < xb and px < width:
-                    part = min(xb, px + 1) - max(xa, px)
-                    if part > 0:
-                        cover[(px, row)] = cover.get((px, row), 0.0) + part / SUB
-                    px += 1
-    return cover
+                if xa < xb:
+                    rows.setdefault((row, s), []).append((xa, xb))
 
 
 def coverage(shapes, width, height):
-    """{(x, y): covered fraction, 0 to 1} over the picture for a list of shapes."""
-    total = {}
+    """{(x, y): covered fraction, 0 to 1} over the picture for a list of shapes. Where shapes
+    overlap they count once: on each sample row the spans of all shapes are merged first."""
+    rows = {}
     for shape in shapes:
-        for p, c in _shape_coverage(shape, width, height).items():
-            total[p] = min(1.0, max(total.get(p, 0.0), c))
-    return total
+        _shape_spans(shape, width, height, rows)
+    total = {}
+    for (row, _), spans in rows.items():
+        spans.sort()
+        merged = [list(spans[0])]
+        for xa, xb in spans[1:]:
+            if xa <= merged[-1][1]:
+                merged[-1][1] = max(merged[-1][1], xb)
+            else:
+                merged.append([xa, xb])
+        for xa, xb in merged:
+            px = int(math.floor(xa))
+            while px < xb and px < width:
+                part = min(xb, px + 1) - max(xa, px)
+                if part > 0:
+                    total[(px, row)] = total.get((px, row), 0.0) + part / SUB
+                px += 1
+    return {p: min(1.0, c) for p, c in total.items()}

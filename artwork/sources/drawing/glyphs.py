@@ -20,7 +20,7 @@ def font(pattern):
     return TTFont(path)
 
 
-def _glyph(ttf, char):
+def glyph_and_bounds(ttf, char):
     """The glyph set, the glyph of char and its ink box (x0, y0, x1, y1) in font units."""
     gs = ttf.getGlyphSet()
     g = gs[ttf.getBestCmap()[ord(char)]]
@@ -31,27 +31,17 @@ def _glyph(ttf, char):
 
 def ink_bounds(ttf, char):
     """The ink box (x0, y0, x1, y1) of one glyph in font units."""
-    return _glyph(ttf, char)[2]
+    return glyph_and_bounds(ttf, char)[2]
 
 
 def glyph_in_box(ttf, char, x0, y0, x1, y1):
     """Path of one glyph whose ink box is stretched onto the pixel box x0..x1, y0..y1 (inclusive)."""
-    gs, g, (bx0, by0, bx1, by1) = _glyph(ttf, char)
+    gs, g, (bx0, by0, bx1, by1) = glyph_and_bounds(ttf, char)
     sx = (x1 + 1 - x0) / (bx1 - bx0)
     sy = (y1 + 1 - y0) / (by1 - by0)
     pen = SVGPathPen(gs)
     g.draw(TransformPen(pen, (sx, 0, 0, -sy, x0 - bx0 * sx, y1 + 1 + by0 * sy)))
     return pen.getCommands()
-
-
-def glyph_at(ttf, char, x_ink, baseline, scale):
-    """Path of one glyph at the given scale on the baseline, its ink starting at x_ink;
-    returns the path and the ink box (x0, y0, x1, y1) in continuous pixels."""
-    gs, g, (bx0, by0, bx1, by1) = _glyph(ttf, char)
-    dx = x_ink - bx0 * scale
-    pen = SVGPathPen(gs)
-    g.draw(TransformPen(pen, (scale, 0, 0, -scale, dx, baseline)))
-    return pen.getCommands(), (x_ink, baseline - by1 * scale, dx + bx1 * scale, baseline - by0 * scale)
 
 
 def text_path(ttf, text, x, baseline, cap_px, tracking=0.0):

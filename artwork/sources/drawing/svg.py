@@ -51,15 +51,6 @@ def box_path(boxes):
     return ' '.join(f'M{x} {y}h{w}v{h}h{-w}z' for x, y, w, h in boxes)
 
 
-def crisp_path(fill, d):
-    return f'<path shape-rendering="crispEdges" fill="{fill}" d="{d}"/>'
-
-
-def crisp_group(fill, elements):
-    """Elements one to a line in a group of the given fill with crisp edges, and a newline after."""
-    return f'<g fill="{fill}" shape-rendering="crispEdges">\n' + '\n'.join(elements) + '\n</g>\n'
-
-
 def beside(script, name):
     """The path of the file name in the folder of the script (pass __file__)."""
     return os.path.join(os.path.dirname(os.path.abspath(script)), name)
