@@ -9,12 +9,12 @@
 #include "DisplayChoice.h"
 #include "DisplayModeFactory.h"
 #include "ProcessSettings.h"
+#include "ProgramName.h"
 #include "ScreenGuardian.h"
 #include "ShutdownSignals.h"
 #include "QtNative.h"
 #include "TmainForm.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QIcon>
@@ -26,21 +26,6 @@
 
 #include <cstdio>
 #include <memory>
-
-namespace {
-
-// The task-bar entry names the program file, cut at its first full stop, with only its first
-// letter in capitals ("Vedaris").
-QString taskBarName(const char* programPath)
-{
-    QString name = QFileInfo(QString::fromLocal8Bit(programPath)).fileName();
-    name = name.section(QLatin1Char('.'), 0, 0).toLower();
-    if (!name.isEmpty())
-        name[0] = name[0].toUpper();
-    return name;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -70,7 +55,7 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     Application app(qtArgc, qtArgv);
-    const QString name = taskBarName(argv[0]);
+    const QString name = QString::fromStdString(taskBarName(argv[0]));
     QCoreApplication::setApplicationName(name);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vedaris-32.png")));
 

@@ -4,6 +4,7 @@
 
 #include "Form.h"
 #include "NativeControl.h"
+#include "ProgramName.h"
 #include "Win32Fonts.h"
 #include "Win32Form.h"
 #include "Win32Keyboard.h"
@@ -18,24 +19,6 @@ namespace {
 Application* s_application = nullptr;
 
 constexpr wchar_t TaskBarClassName[] = L"VedarisApplication";
-
-// The task-bar entry names the program file, cut at its first full stop, with only its first
-// letter in capitals ("Vedaris").
-std::wstring taskBarName(const char* programPath)
-{
-    std::wstring name = toWide(programPath ? programPath : "");
-    const std::size_t slash = name.find_last_of(L"\\/");
-    if (slash != std::wstring::npos)
-        name.erase(0, slash + 1);
-    const std::size_t stop = name.find(L'.');
-    if (stop != std::wstring::npos)
-        name.erase(stop);
-    if (!name.empty()) {
-        CharLowerBuffW(name.data(), DWORD(name.size()));
-        CharUpperBuffW(name.data(), 1);
-    }
-    return name;
-}
 
 Form* mainForm()
 {
@@ -99,7 +82,7 @@ Application::Application(int& argc, char** argv)
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     m_native->taskBarWindow =
-        createTaskBarWindow(m_native->instance, taskBarName(argc > 0 ? argv[0] : nullptr));
+        createTaskBarWindow(m_native->instance, toWide(taskBarName(argc > 0 ? argv[0] : nullptr)));
 }
 
 Application::~Application()
