@@ -7,7 +7,7 @@
 #include "GifDecoder.h"
 #include "PictureBuilding.h"
 #include "PictureLimits.h"
-#include "QtNative.h"
+#include "QtTypes.h"
 
 #include <QBuffer>
 #include <QDir>

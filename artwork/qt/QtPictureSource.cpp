@@ -5,7 +5,7 @@
 #include "PictureSource.h"
 
 #include "PictureLibrary.h"
-#include "QtNative.h"
+#include "QtTypes.h"
 
 #include <map>
 

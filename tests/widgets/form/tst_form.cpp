@@ -5,6 +5,7 @@
 #include "Buttons.h"
 #include "Panel.h"
 #include "PictureElement.h"
+#include "QtNative.h"
 #include "Sprite.h"
 
 #include <QAbstractButton>

@@ -5,6 +5,7 @@
 
 #include "Buttons.h"
 #include "Panel.h"
+#include "QtNative.h"
 
 #include <QTimer>
 

@@ -6,6 +6,7 @@
 #include "FormFixture.h"
 #include "Panel.h"
 #include "PictureElement.h"
+#include "QtNative.h"
 #include "Sprite.h"
 #include "Timer.h"
 #include "TmainForm.h"

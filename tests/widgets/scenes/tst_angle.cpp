@@ -6,6 +6,7 @@
 #include "Buttons.h"
 #include "Panel.h"
 #include "PictureElement.h"
+#include "QtNative.h"
 #include "Sprite.h"
 
 class TestAngle : public QObject {

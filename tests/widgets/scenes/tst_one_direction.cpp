@@ -5,6 +5,7 @@
 
 #include "Buttons.h"
 #include "PictureElement.h"
+#include "QtNative.h"
 #include "Sprite.h"
 
 class TestOneDirection : public QObject {

@@ -1,7 +1,7 @@
-// A small runner for the test programs that run under wine, which have no test framework: each
-// case is a name and a function whose checks record what failed. A check may be marked as one
-// the program is known to fail, with the reason; it must then fail, so that the mark is dropped
-// once it no longer applies. The program's exit code says whether everything held.
+// A small runner for test programs without a framework (under wine, and the layer's contract on
+// every backend): each case is a name and a function whose checks record what failed. A check may
+// be marked as one the program is known to fail, with the reason; it must then fail, so that the
+// mark is dropped once it no longer applies. The exit code says whether everything held.
 #pragma once
 
 #include "Geometry.h"

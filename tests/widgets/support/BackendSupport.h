@@ -1,0 +1,30 @@
+// What the window tests do that each backend does its own way: the application objects a test
+// program runs on, an action queued as a user's input is (handled at the next event processing,
+// inside whatever handler processes events then), and the clock the backend's time runs on.
+// One implementation per backend (qt/, fake/); the tests themselves name no backend type.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class PushButton;
+
+class TestApplication {
+public:
+    TestApplication(int& argc, char** argv);
+    ~TestApplication();
+
+private:
+    struct Objects;
+    std::unique_ptr<Objects> m_objects;
+};
+
+// A click as the user makes it during a pause: queued, handled at the next event processing.
+void clickLater(PushButton* button);
+// Anything else queued the same way.
+void runLater(std::function<void()> action);
+
+// Time as the backend counts it: the real clock on Qt, the fake clock on the fake backend,
+// where a blocking pause moves it by exactly its length.
+std::chrono::milliseconds backendClock();
