@@ -27,7 +27,7 @@
 #include <cstdio>
 #include <memory>
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
     // First of all, while the process has a single thread: the guardian is forked from it.
     ScreenGuardian::start();

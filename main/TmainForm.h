@@ -26,7 +26,7 @@ struct SceneRow;
 struct FormEnvironment {
     DisplayMode* display = nullptr;
     std::chrono::milliseconds revealPause{500};
-    std::function<void(std::chrono::milliseconds)> block;
+    std::function<void(std::chrono::milliseconds)> block = {};
 };
 
 class TmainForm : public Form {

@@ -32,7 +32,8 @@ case "${1:-}" in
     ;;
   test)
     install_packages
-    build -DBUILD_TESTING=ON -DVEDARIS_BUILD_TOOLS=ON -DVEDARIS_E2E=ON
+    # A compiler warning fails the build here, so that no new one comes in unseen.
+    build -DBUILD_TESTING=ON -DVEDARIS_BUILD_TOOLS=ON -DVEDARIS_E2E=ON -DVEDARIS_WERROR=ON
     (cd build && ctest --output-on-failure -j"$(nproc)")
     # Further stages that need the build above: the sanitizer run, the package check...
     for stage in tools/test-stages/*.sh; do
@@ -46,7 +47,7 @@ case "${1:-}" in
     # installer.
     install_packages
     cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=tools/mingw/x86_64-w64-mingw32.cmake \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVEDARIS_WERROR=ON
     cmake --build build-windows -j"$(nproc)"
     cmake --build build-windows --target installer
     ;;

@@ -11,7 +11,7 @@ fail() {
 }
 
 cmake -S . -B build-fake -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEDARIS_BACKEND=fake \
-  -DBUILD_TESTING=ON
+  -DBUILD_TESTING=ON -DVEDARIS_WERROR=ON
 cmake --build build-fake -j"$(nproc)"
 (cd build-fake && env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -j"$(nproc)")
 

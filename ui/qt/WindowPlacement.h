@@ -42,7 +42,6 @@ public:
 
     // The outer size to keep, and the smallest client area the window's controls fit in.
     void setOuterSize(const QSize& size, const QSize& smallestClient);
-    QSize outerSize() const { return m_outerSize; }
 
     // Places the frame's top-left corner once, when the window is first shown.
     void placeOnFirstShow(const QPoint& frameTopLeft);
