@@ -1,7 +1,7 @@
-// How the contract suite plays the user and lets time pass on one backend. The cases are
-// written once against the layer's headers; each backend has one driver (qt/, fake/, win32/)
-// that turns these calls into what a user's actions are there: Qt's test events, the fake
-// queue, posted window messages.
+// How the contract suite (and the window's tests) play the user and let time pass on one
+// backend. The cases are written once against the layer's headers; each backend has one driver
+// (qt/, fake/, win32/) that turns these calls into what a user's actions are there: Qt's test
+// events, the fake queue, posted window messages.
 #pragma once
 
 #include "Geometry.h"
