@@ -1,42 +1,36 @@
-// The built-in pictures on Linux: decoded by the picture library (giflib or Qt's JPEG reader,
-// then the shared composition) and handed out as our bitmaps. Each name is decoded and
-// converted once, past the library's own cache so that the pixels are not held twice; every
-// element of that name shares the same pixels.
+// The built-in pictures on Linux: the embedded files decoded by the picture library (giflib or
+// Qt's JPEG reader, then the shared composition) straight into our bitmaps. Each name is decoded
+// once, its failure too; every element of that name shares the same pixels.
 #include "PictureSource.h"
 
+#include "OncePerName.h"
 #include "PictureLibrary.h"
 #include "QtTypes.h"
 
-#include <map>
-
 namespace {
 
-template <typename Ours, typename Qts>
-std::optional<Ours> convertOnce(std::map<Text, Ours>& converted, const Text& name, Text* error,
-                                std::optional<Qts> (*load)(const QString&, QString*), Ours (*convert)(const Qts&))
+template <typename T>
+auto decodeBuiltIn(std::optional<T> (*decode)(const QString&, QString*))
 {
-    if (const auto found = converted.find(name); found != converted.end())
-        return found->second;
-    QString why;
-    const std::optional<Qts> loaded = load(toQString(name), &why);
-    if (!loaded) {
-        if (error)
+    return [decode](const Text& name, Text* error) -> std::optional<T> {
+        QString why;
+        std::optional<T> value = decode(toQString(name), &why);
+        if (!value)
             *error = toText(why);
-        return std::nullopt;
-    }
-    return converted.emplace(name, convert(*loaded)).first->second;
+        return value;
+    };
 }
 
 } // namespace
 
 std::optional<Picture> builtInPicture(const Text& name, Text* error)
 {
-    static std::map<Text, Picture> converted;
-    return convertOnce(converted, name, error, &decodeEmbeddedStillPicture, &toPicture);
+    static OncePerName<Picture> pictures;
+    return pictures.get(name, error, decodeBuiltIn(&decodeEmbeddedPicture));
 }
 
 std::optional<FrameSequence> builtInAnimation(const Text& name, Text* error)
 {
-    static std::map<Text, FrameSequence> converted;
-    return convertOnce(converted, name, error, &decodeEmbeddedAnimation, &toFrameSequence);
+    static OncePerName<FrameSequence> animations;
+    return animations.get(name, error, decodeBuiltIn(&decodeEmbeddedFrames));
 }

@@ -3,51 +3,38 @@
 // element of that name shares the same pixels.
 #include "PictureSource.h"
 
+#include "OncePerName.h"
 #include "Win32PictureLibrary.h"
-
-#include <map>
 
 namespace {
 
 template <typename T>
-struct Loaded {
-    std::optional<T> value;
-    Text error;
-};
-
-template <typename T>
-std::optional<T> loadOnce(std::map<Text, Loaded<T>>& cache, const Text& name, Text* error,
-                          std::optional<T> (*decode)(ByteSpan, Text*))
+auto decodeEmbedded(std::optional<T> (*decode)(ByteSpan, Text*))
 {
-    auto found = cache.find(name);
-    if (found == cache.end()) {
-        Loaded<T> loaded;
+    return [decode](const Text& name, Text* error) -> std::optional<T> {
         const Text file = embeddedPictureFile(name);
         if (file.empty()) {
-            loaded.error = "no picture named " + name + " is built into the program";
-        } else {
-            Text reason;
-            loaded.value = decode(embeddedPictureBytes(name), &reason);
-            if (!loaded.value)
-                loaded.error = file + ": " + reason;
+            *error = "no picture named " + name + " is built into the program";
+            return std::nullopt;
         }
-        found = cache.emplace(name, std::move(loaded)).first;
-    }
-    if (error)
-        *error = found->second.error;
-    return found->second.value;
+        Text reason;
+        std::optional<T> value = decode(embeddedPictureBytes(name), &reason);
+        if (!value)
+            *error = file + ": " + reason;
+        return value;
+    };
 }
 
 } // namespace
 
 std::optional<Picture> builtInPicture(const Text& name, Text* error)
 {
-    static std::map<Text, Loaded<Picture>> cache;
-    return loadOnce(cache, name, error, &decodeStillPicture);
+    static OncePerName<Picture> pictures;
+    return pictures.get(name, error, decodeEmbedded(&decodeStillPicture));
 }
 
 std::optional<FrameSequence> builtInAnimation(const Text& name, Text* error)
 {
-    static std::map<Text, Loaded<FrameSequence>> cache;
-    return loadOnce(cache, name, error, &decodeAnimation);
+    static OncePerName<FrameSequence> animations;
+    return animations.get(name, error, decodeEmbedded(&decodeAnimation));
 }

@@ -5,7 +5,7 @@
 // picture cannot be decoded.
 #include "AnnotationPlacements.h"
 #include "Contrast.h"
-#include "PictureLibrary.h"
+#include "QtPictureImages.h"
 
 #include <QGuiApplication>
 #include <QPalette>
