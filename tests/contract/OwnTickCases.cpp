@@ -8,7 +8,6 @@
 #include "Timer.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,10 +15,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The first tick's handler runs two pauses of the reveal's kind (block, then process what is
-// pending), after doing to its own timer what the given step does.
-void ticksInsideItsOwnHandler(TestCase& test, const std::function<void(Timer&)>& firstStep,
-                              const char* knownFailure = nullptr)
+enum class FirstStep { LeaveRunning, StopAndStart, Stop };
+
+// The first tick's handler does the step to its own timer, then runs two pauses of the reveal's
+// kind (block, then process what is pending). A timer that runs on gets one tick in each
+// processing, nested in the handler; a stopped one gets none.
+void ticksInsideItsOwnHandler(TestCase& test, FirstStep step, const char* knownFailure = nullptr)
 {
     Timer timer(nullptr, "timer", 10);
     int ticks = 0;
@@ -31,7 +32,10 @@ void ticksInsideItsOwnHandler(TestCase& test, const std::function<void(Timer&)>&
         ++depth;
         deepest = std::max(deepest, depth);
         if (ticks == 1) {
-            firstStep(timer);
+            if (step != FirstStep::LeaveRunning)
+                timer.setEnabled(false);
+            if (step == FirstStep::StopAndStart)
+                timer.setEnabled(true);
             for (int pause = 0; pause < 2; ++pause) {
                 Application::blockingPause(50ms);
                 seenAfterBlocks.push_back(ticks);
@@ -42,32 +46,43 @@ void ticksInsideItsOwnHandler(TestCase& test, const std::function<void(Timer&)>&
     };
     timer.setEnabled(true);
     contract::waitProcessing(200ms);
-    const Text nested = "the timer's tick came nested in its own handler "
-        + std::to_string(deepest - 1) + " levels deep, not 1";
+
+    const bool runsOn = step != FirstStep::Stop;
+    const int wantedDepth = runsOn ? 2 : 1;
+    const Text nested = "the handlers of the timer nested " + std::to_string(deepest)
+        + " deep, not " + std::to_string(wantedDepth);
     if (knownFailure)
-        test.checkKnownFailure(deepest == 2, nested, knownFailure);
+        test.checkKnownFailure(deepest == wantedDepth, nested, knownFailure);
     else
-        test.check(deepest == 2, nested);
+        test.check(deepest == wantedDepth, nested);
+    const std::vector<int> wantedSeen = runsOn ? std::vector<int>{1, 2} : std::vector<int>{1, 1};
     test.check(seenAfterBlocks.size() == 2 && seenAfterBlocks[0] == 1
-                   && (knownFailure || seenAfterBlocks[1] == 2),
+                   && (knownFailure || seenAfterBlocks == wantedSeen),
                "a tick came during a block, or not one with each processing in the handler");
-    test.check(ticks >= 4, "the timer stopped ticking after its long handler");
+    if (runsOn)
+        test.check(ticks >= 4, "the timer stopped ticking after its long handler");
+    else
+        test.check(ticks == 1, "a timer stopped in its handler ticked again");
 }
 
 // As in a reveal: the handler disables its timer, and a start handled in a pause enables it.
 void restartedInsideItsHandler(TestCase& test)
 {
-    ticksInsideItsOwnHandler(test, [](Timer& timer) {
-        timer.setEnabled(false);
-        timer.setEnabled(true);
-    });
+    ticksInsideItsOwnHandler(test, FirstStep::StopAndStart);
 }
 
 // Not needed by the program, whose only handlers that process events (the reveal, the way back
 // to the stand) do not leave their own timer running, but part of the same rule.
 void leftRunningInsideItsHandler(TestCase& test)
 {
-    ticksInsideItsOwnHandler(test, [](Timer&) {}, contract::knownToRefuseOwnTickWhileRunning());
+    ticksInsideItsOwnHandler(test, FirstStep::LeaveRunning,
+                             contract::knownToRefuseOwnTickWhileRunning());
+}
+
+// As in a reveal that nobody restarts.
+void stoppedInsideItsHandler(TestCase& test)
+{
+    ticksInsideItsOwnHandler(test, FirstStep::Stop);
 }
 
 const RegisterContractCases cases{
@@ -75,6 +90,7 @@ const RegisterContractCases cases{
      restartedInsideItsHandler},
     {"a timer left running ticks where its own handler processes events",
      leftRunningInsideItsHandler},
+    {"a timer stopped in its own handler does not tick there", stoppedInsideItsHandler},
 };
 
 } // namespace
