@@ -90,7 +90,7 @@ void detach(int pipe)
         if (!connection)
             connection = XRandrConnection::open(inbox.pending()->displayName.c_str());
         if (connection)
-            restoreConfiguration(*connection, inbox.pending()->saved);
+            restoreConfiguration(*connection, inbox.pending()->saved, inbox.pending()->left);
     }
     _exit(0);
 }
@@ -136,6 +136,11 @@ void ScreenGuardian::arm(std::string_view message)
     send(message);
 }
 
+void ScreenGuardian::update(std::string_view message)
+{
+    send(message);
+}
+
 void ScreenGuardian::disarm(std::string_view message)
 {
     send(message);
@@ -152,6 +157,10 @@ void ScreenGuardian::start()
 }
 
 void ScreenGuardian::arm(std::string_view)
+{
+}
+
+void ScreenGuardian::update(std::string_view)
 {
 }
 

@@ -14,6 +14,8 @@
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=randr_watch.sh
+source "$(dirname "$0")/randr_watch.sh"
 e2e_init "$@"
 
 readonly Modeline1600x900="112.63 1600 1696 1856 2112 900 903 908 934 -hsync +vsync"
@@ -40,31 +42,7 @@ $OuterGeometryOnScreenMode"
 )
 readonly Endings=(Escape TERM KILL)
 
-WATCH_PID=""
-WATCH_LOG=""
-
-# Whether the recorder is listening: it has seen a property set that changes nothing.
-watch_ready() {
-  xrandr --output DUMMY0 --set non-desktop 0
-  grep -q 'property non-desktop' "$WATCH_LOG"
-}
-
-# Starts recording every RandR event of the server and waits until the recorder listens.
-start_watch() {
-  WATCH_LOG="$E2E_WORK/randr-events.log"
-  xev -root -event randr >"$WATCH_LOG" 2>&1 &
-  WATCH_PID=$!
-  e2e_wait_for watch_ready || e2e_abort "the RandR event recorder did not start"
-}
-
-stop_watch() {
-  if [ -n "$WATCH_PID" ]; then
-    kill "$WATCH_PID" 2>/dev/null || true
-    wait "$WATCH_PID" 2>/dev/null || true
-    WATCH_PID=""
-  fi
-}
-
+# The panel alone at 1920 x 1080, primary; then the case's own modes and the projector lit.
 # The panel alone at 1920 x 1080, primary; then the case's own modes and the projector lit.
 arrange() {
   local panel_mode=$1 projector_modes=$2 placement=$3 mode
@@ -79,41 +57,6 @@ arrange() {
   done
   # shellcheck disable=SC2086 # the placement is two words
   xrandr --output DUMMY1 --mode 1920x1080 $placement
-}
-
-# The server's last configuration change (any CRTC request bumps it, even one that changes
-# nothing).
-# How often, since the recorder was ready, the panel (DUMMY0) or the projector (DUMMY1) lost
-# its picture: an output reported without a CRTC, or a CRTC of theirs reported without a mode.
-darkenings() {
-  awk '
-    /^ *output DUMMY[01], crtc [0-9]+,/ { ours[$4 + 0] = 1 }
-    /property non-desktop/ { ready = 1 }
-    ready && /^ *output DUMMY[01], crtc None/ { n++ }
-    ready && /^ *crtc [0-9]+, mode None/ { if (ours[$2 + 0]) n++ }
-    END { print n + 0 }' "$WATCH_LOG"
-}
-
-randr_set_time() {
-  local report
-  report=$(xrandr --current --verbose)
-  awk '$1 == "Timestamp:" { print $2; exit }' <<<"$report"
-}
-
-now_ms() {
-  local t=${EPOCHREALTIME/[.,]/}
-  echo $((t / 1000))
-}
-
-layout_is() {
-  [ "$(e2e_screen_layout)" == "$1" ]
-}
-
-# Gone, or a zombie waiting for its parent to collect it: it runs no more.
-guardian_gone() {
-  local state
-  state=$(ps -o stat= -p "$guardian" 2>/dev/null) || return 0
-  [ -z "$state" ] || [[ $state == Z* ]]
 }
 
 server=""
@@ -168,8 +111,8 @@ for row in "${Cases[@]}"; do
     fi
     e2e_expect "configuration after $ending" "$start" "$(e2e_screen_layout)"
     if [ -n "$guardian" ]; then
-      e2e_wait_for guardian_gone || true
-      e2e_expect "guardian ended with the program" yes "$(guardian_gone && echo yes || echo no)"
+      e2e_wait_for guardian_gone "$guardian" || true
+      e2e_expect "guardian ended with the program" yes "$(guardian_gone "$guardian" && echo yes || echo no)"
     fi
     stop_watch
     e2e_expect "times the panel or the projector went dark on the way" 0 "$(darkenings)"
