@@ -12,6 +12,7 @@
 #include "ProgramName.h"
 #include "ScreenGuardian.h"
 #include "ShutdownSignals.h"
+#include "StandardStreams.h"
 #include "QtNative.h"
 #include "TmainForm.h"
 
@@ -29,7 +30,9 @@
 
 int main(int argc, char** argv)
 {
-    // First of all, while the process has a single thread: the guardian is forked from it.
+    // Before anything opens a descriptor, so that none of them becomes standard output.
+    openClosedStandardStreams();
+    // Then, while the process has a single thread: the guardian is forked from it.
     ScreenGuardian::start();
     applyProcessSettings();
     const DisplayChoice display = chooseDisplay();
