@@ -4,7 +4,8 @@
 // "-stylesheet file" or "-reverse" cannot change what the class sees.
 //
 // On X11 it first makes sure that it can reach the display and that it is the only Vedaris
-// there; a second start brings the running window to the front and ends with exit code 0.
+// there; a second start brings the running window to the front and ends with exit code 0, and
+// one made while the running program is closing waits for it to end and then starts.
 #include "Application.h"
 #include "DisplayChoice.h"
 #include "DisplayModeFactory.h"
@@ -51,6 +52,12 @@ int main(int argc, char** argv)
         }
         if (instance->claim() == SingleInstance::Claim::OtherRaised)
             return 0;
+        if (instance->claim() == SingleInstance::Claim::OtherClosing) {
+            std::fprintf(stderr, "vedaris: the program running on \"%s\" has not finished "
+                                 "closing; start it again once it has\n",
+                         display.x11Display.c_str());
+            return 1;
+        }
     }
 #endif
 
@@ -75,7 +82,8 @@ int main(int argc, char** argv)
     if (display.x11) {
         watch = std::make_unique<X11WindowWatch>(qtWidget(*mainForm), display.x11Display,
                                                  [] { mainForm->Close(); });
-        instance->listen([] { mainForm->bringToFront(); });
+        instance->listen([] { mainForm->bringToFront(); },
+                         [] { return Application::instance()->closeRequested(); });
     }
 #endif
 
