@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A second output beside the laptop's panel, as in a classroom with a projector: mirrored (with
-# and without a 1600 x 900 mode of its own), extended to the right, and on a server whose panel
-# has no 1600 x 900 at all. While the program runs no output is off, a mirror follows the panel
+# and without a 1600 x 900 mode of its own, and at another size from the same corner), extended
+# to the right, and on a server whose panel has no 1600 x 900 at all. While the program runs no output is off, a mirror follows the panel
 # where it can, an extended output stays beside it, and the window stands on the panel; after
 # Escape, SIGTERM and kill -9 (then the guardian restores) the whole configuration is back as it
 # was: every output's mode, place and rotation, the primary and the screen size. Where the
@@ -20,22 +20,27 @@ e2e_init "$@"
 
 readonly Modeline1600x900="112.63 1600 1696 1856 2112 900 903 908 934 -hsync +vsync"
 
-# server ; case ; a 1600x900 mode given to the panel (yes/no) ; the projector's modes ; how it
-# stands ; the configuration at the start ; while running ; the window's outer geometry
+# server ; case ; a 1600x900 mode given to the panel (yes/no) ; the projector's modes ; its mode
+# and how it stands ; the configuration at the start ; while running ; the window's outer geometry
 readonly Cases=(
-  "dummy;mirrored, the projector offers 1600x900;no;1920x1080 1600x900;--same-as DUMMY0;\
+  "dummy;mirrored, the projector offers 1600x900;no;1920x1080 1600x900;--mode 1920x1080 --same-as DUMMY0;\
 screen 1920x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+0+0 normal;\
 screen 1600x900 | DUMMY0* 1600x900+0+0 normal | DUMMY1 1600x900+0+0 normal;\
 $OuterGeometryOnScreenMode"
-  "dummy;extended right of the panel;no;1920x1080 1600x900;--right-of DUMMY0;\
+  "dummy;mirrored, the projector of another size offers 1600x900;no;1280x1024 1600x900;\
+--mode 1280x1024 --same-as DUMMY0;\
+screen 1920x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1280x1024+0+0 normal;\
+screen 1600x900 | DUMMY0* 1600x900+0+0 normal | DUMMY1 1600x900+0+0 normal;\
+$OuterGeometryOnScreenMode"
+  "dummy;extended right of the panel;no;1920x1080 1600x900;--mode 1920x1080 --right-of DUMMY0;\
 screen 3840x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+1920+0 normal;\
 screen 3520x1080 | DUMMY0* 1600x900+0+0 normal | DUMMY1 1920x1080+1600+0 normal;\
 $OuterGeometryOnScreenMode"
-  "dummy-no-1600x900;refused: the panel has no 1600x900;no;1920x1080;--same-as DUMMY0;\
+  "dummy-no-1600x900;refused: the panel has no 1600x900;no;1920x1080;--mode 1920x1080 --same-as DUMMY0;\
 screen 1920x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+0+0 normal;\
 screen 1920x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+0+0 normal;\
 160 290 $OuterSize"
-  "dummy-no-1600x900;mirrored, the projector has no 1600x900;yes;1920x1080;--same-as DUMMY0;\
+  "dummy-no-1600x900;mirrored, the projector has no 1600x900;yes;1920x1080;--mode 1920x1080 --same-as DUMMY0;\
 screen 1920x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+0+0 normal;\
 screen 1920x1080 | DUMMY0* 1600x900+0+0 normal | DUMMY1 1920x1080+0+0 normal;\
 $OuterGeometryOnScreenMode"
@@ -55,8 +60,8 @@ arrange() {
   for mode in $projector_modes; do
     xrandr --addmode DUMMY1 "$mode"
   done
-  # shellcheck disable=SC2086 # the placement is two words
-  xrandr --output DUMMY1 --mode 1920x1080 $placement
+  # shellcheck disable=SC2086 # the mode and placement are many words
+  xrandr --output DUMMY1 $placement
 }
 
 server=""

@@ -92,6 +92,16 @@ void TestScreenSwitch::switchesThePrimaryAndKeepsEveryOutputLit_data()
         << "DUMMY0* 1920x1080+0+0 offers 1920x1080 1600x900; DUMMY1 1920x1080+0+0 offers 1920x1080 1600x900"
         << true << "screen 1600x900 | DUMMY0* 1600x900+0+0 | DUMMY1 1600x900+0+0" << "0 0 1600x900"
         << QStringList{"arm", "crtc DUMMY0 1600x900+0+0", "crtc DUMMY1 1600x900+0+0", "screen 1600x900"};
+    QTest::newRow("mirror of another size from the same corner follows")
+        << "DUMMY0* 1920x1080+0+0 offers 1920x1080 1600x900; DUMMY1 1280x1024+0+0 offers 1280x1024 1600x900"
+        << true << "screen 1600x900 | DUMMY0* 1600x900+0+0 | DUMMY1 1600x900+0+0" << "0 0 1600x900"
+        << QStringList{"arm", "crtc DUMMY0 1600x900+0+0", "crtc DUMMY1 1600x900+0+0", "screen 1600x900"};
+    QTest::newRow("smaller mirror without 1600x900 scales the picture")
+        << "DUMMY0* 1920x1080+0+0 offers 1920x1080 1600x900; DUMMY1 1280x1024+0+0 offers 1280x1024"
+        << true << "screen 1600x900 | DUMMY0* 1600x900+0+0 | DUMMY1 1280x1024+0+0 scaled 1600x900"
+        << "0 0 1600x900"
+        << QStringList{"arm", "transform DUMMY1 1600x900", "crtc DUMMY0 1600x900+0+0",
+                       "crtc DUMMY1 1280x1024+0+0", "screen 1600x900"};
     QTest::newRow("mirror without 1600x900 scales the picture")
         << "DUMMY0* 1920x1080+0+0 offers 1920x1080 1600x900; DUMMY1 1920x1080+0+0 offers 1920x1080"
         << true << "screen 1600x900 | DUMMY0* 1600x900+0+0 | DUMMY1 1920x1080+0+0 scaled 1600x900"
@@ -191,6 +201,12 @@ void TestScreenSwitch::putsBackWhatItChangedAndNothingElse_data()
         << QStringList{"transform DUMMY1 identity", "screen 1920x1080", "crtc DUMMY0 1920x1080+0+0",
                        "crtc DUMMY1 1920x1080+0+0", "restored"}
         << "screen 1920x1080 | DUMMY0* 1920x1080+0+0 | DUMMY1 1920x1080+0+0" << QStringList{};
+    QTest::newRow("mirror of another size")
+        << "DUMMY0* 1920x1080+0+0 offers 1920x1080 1600x900; DUMMY1 1280x1024+0+0 offers 1280x1024 1600x900"
+        << true << ""
+        << QStringList{"screen 1920x1080", "crtc DUMMY0 1920x1080+0+0", "crtc DUMMY1 1280x1024+0+0",
+                       "restored"}
+        << "screen 1920x1080 | DUMMY0* 1920x1080+0+0 | DUMMY1 1280x1024+0+0" << QStringList{};
     QTest::newRow("extended")
         << "DUMMY0* 1920x1080+0+0 offers 1920x1080 1600x900; DUMMY1 1920x1080+1920+0 offers 1920x1080"
         << true << ""
