@@ -137,6 +137,19 @@ void TestScreenSwitch::switchesThePrimaryAndKeepsEveryOutputLit_data()
         << "DUMMY0 1280x1024+1920+0 offers 1280x1024; DUMMY1 1920x1080+0+0 offers 1920x1080 1600x900"
         << true << "screen 2880x1024 | DUMMY0 1280x1024+1600+0 | DUMMY1 1600x900+0+0" << "0 0 1600x900"
         << QStringList{"arm", "crtc DUMMY0 1280x1024+1600+0", "crtc DUMMY1 1600x900+0+0", "screen 2880x1024"};
+    // The dummy driver's outputs cannot carry a panel's connector name; these rows stand for it.
+    QTest::newRow("no primary: the computer's panel before a projector at the origin")
+        << "DUMMY1 1280x1024+0+0 offers 1280x1024 1600x900; eDP-1 1920x1080+1280+0 offers 1920x1080 1600x900"
+        << true << "screen 2880x1024 | DUMMY1 1280x1024+0+0 | eDP-1 1600x900+1280+0" << "1280 0 1600x900"
+        << QStringList{"arm", "crtc eDP-1 1600x900+1280+0", "screen 2880x1024"};
+    QTest::newRow("no primary: an LVDS panel likewise")
+        << "HDMI-1 1920x1080+0+0 offers 1920x1080 1600x900; LVDS1 1920x1080+0+1080 offers 1920x1080 1600x900"
+        << true << "screen 1920x1980 | HDMI-1 1920x1080+0+0 | LVDS1 1600x900+0+1080" << "0 1080 1600x900"
+        << QStringList{"arm", "crtc LVDS1 1600x900+0+1080", "screen 1920x1980"};
+    QTest::newRow("a primary set wins over the panel")
+        << "DUMMY1* 1920x1080+0+0 offers 1920x1080 1600x900; eDP-1 1920x1080+1920+0 offers 1920x1080 1600x900"
+        << true << "screen 3520x1080 | DUMMY1* 1600x900+0+0 | eDP-1 1920x1080+1600+0" << "0 0 1600x900"
+        << QStringList{"arm", "crtc DUMMY1 1600x900+0+0", "crtc eDP-1 1920x1080+1600+0", "screen 3520x1080"};
     QTest::newRow("rotated primary takes the turned mode")
         << "DUMMY0* 1080x1920+0+0 left offers 1080x1920 900x1600 1600x900" << true
         << "screen 1600x900 | DUMMY0* 900x1600+0+0 left" << "0 0 1600x900"
