@@ -12,6 +12,7 @@
 #include "ProcessSettings.h"
 #include "ProgramName.h"
 #include "ScreenGuardian.h"
+#include "SessionRestart.h"
 #include "ShutdownSignals.h"
 #include "StandardStreams.h"
 #include "QtNative.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
     const QString name = QString::fromStdString(taskBarName(argv[0]));
     QCoreApplication::setApplicationName(name);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vedaris-32.png")));
+    neverRestartWithTheSession();
 
     const std::unique_ptr<DisplayMode> displayMode = createDisplayMode();
     auto form = std::make_unique<TmainForm>(FormEnvironment{displayMode.get()});
