@@ -23,12 +23,19 @@
 #include <QIcon>
 
 #if defined(VEDARIS_HAVE_X11)
+#include "FrameExtents.h"
 #include "SingleInstance.h"
 #include "X11WindowWatch.h"
 #endif
 
 #include <cstdio>
 #include <memory>
+
+#if defined(VEDARIS_HAVE_X11)
+// How long the window manager may take to announce the window's frame. It answers at once when it
+// answers at all; this only bounds the wait for one that says it would and does not.
+constexpr std::chrono::milliseconds FrameAnswerWait{500};
+#endif
 
 int main(int argc, char** argv)
 {
@@ -86,6 +93,10 @@ int main(int argc, char** argv)
                                                  [] { mainForm->Close(); });
         instance->listen([] { mainForm->bringToFront(); },
                          [] { return Application::instance()->closeRequested(); });
+        // The window manager's frame known before the window is shown, the window appears at
+        // its final size and place at once.
+        if (const auto frame = announcedFrameExtents(qtWidget(*mainForm), FrameAnswerWait))
+            setAnnouncedFrame(*mainForm, *frame);
     }
 #endif
 
