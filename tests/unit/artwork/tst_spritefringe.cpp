@@ -1,8 +1,10 @@
-// The walkers' light fringe, read from the decoded frames: in every frame most of the figure's
-// outline (its opaque pixels beside transparent ones) is light, so that the figure keeps its
-// silhouette over warm woods, orange logs, water and sky; none of it lies on the rows where the
-// figure stands in front of its carrier, and none fills a narrow gap of the figure's own shape,
-// where it would make the figure look like a sticker.
+// The light fringe of the walkers and the stand's car, read from the decoded frames: in every
+// frame most of the figure's outline (its opaque pixels beside transparent ones) is light, so
+// that the figure keeps its silhouette over warm woods, orange logs, water, sky and the city's
+// green; none of it lies on the rows where the figure stands in front of its carrier (a boat, a
+// wagon, a raft, the road), and none lines a narrow gap of the figure's own shape, where it would
+// make the figure look like a sticker. And the car, bouncing, rides on its dark underside: over
+// its wheels the body never lifts off them by more than the arches' clearance.
 #include "PictureLibrary.h"
 
 #include <QTest>
@@ -13,6 +15,8 @@
 namespace {
 
 constexpr double kLeastLightShare = 0.6;
+// A fringe is near white; the car's light-blue motion marks beside the road are not one.
+constexpr double kLight = 0.8;
 constexpr int kNarrowGap = 3; // px of transparency between two parts of the figure on a row
 
 double luminance(QRgb colour)
@@ -31,7 +35,7 @@ bool opaqueAt(const QImage& frame, int x, int y)
 
 bool lightAt(const QImage& frame, int x, int y)
 {
-    return opaqueAt(frame, x, y) && luminance(frame.pixel(x, y)) >= 0.6;
+    return opaqueAt(frame, x, y) && luminance(frame.pixel(x, y)) >= kLight;
 }
 
 bool onOutline(const QImage& frame, int x, int y)
@@ -68,11 +72,12 @@ bool darkPartAcrossGap(const QImage& frame, int x, int y, int step)
 class TestSpriteFringe : public QObject {
     Q_OBJECT
 private slots:
-    void walkers_data();
-    void walkers();
+    void figures_data();
+    void figures();
+    void carRidesOnItsUnderside();
 };
 
-void TestSpriteFringe::walkers_data()
+void TestSpriteFringe::figures_data()
 {
     QTest::addColumn<QString>("sprite");
     QTest::addColumn<int>("carrierRow"); // the first row in front of the carrier
@@ -83,9 +88,11 @@ void TestSpriteFringe::walkers_data()
     QTest::newRow("RxGIF1 on the boat") << QStringLiteral("RxGIF1") << 55;
     QTest::newRow("Rx_robot on the wagon") << QStringLiteral("Rx_robot") << 63;
     QTest::newRow("Rx_plot on the raft") << QStringLiteral("Rx_plot") << 60;
+    // The car's wheels stand on the road on the bottom rows.
+    QTest::newRow("Rx_a on the road") << QStringLiteral("Rx_a") << 34;
 }
 
-void TestSpriteFringe::walkers()
+void TestSpriteFringe::figures()
 {
     QFETCH(QString, sprite);
     QFETCH(int, carrierRow);
@@ -117,6 +124,32 @@ void TestSpriteFringe::walkers()
         const double share = double(light) / outline;
         QVERIFY2(share >= kLeastLightShare,
                  qPrintable(QStringLiteral("frame %1: %2 % of the outline light").arg(i).arg(qRound(share * 100))));
+    }
+}
+
+void TestSpriteFringe::carRidesOnItsUnderside()
+{
+    constexpr int kHubs[] = {18, 57};
+    constexpr int kOverWheel = 5;    // columns either side of a hub
+    constexpr int kClearance = 2;    // transparent rows an arch may leave over its tyre
+    const std::optional<Animation> car = loadAnimation(QStringLiteral("Rx_a"));
+    QVERIFY(car);
+    for (size_t i = 0; i < car->composed.size(); ++i) {
+        const QImage frame = car->composed[i].convertToFormat(QImage::Format_ARGB32);
+        for (const int hub : kHubs)
+            for (int x = hub - kOverWheel; x <= hub + kOverWheel; ++x) {
+                int y = 0;
+                while (y < frame.height() && !opaqueAt(frame, x, y))
+                    ++y;
+                int run = 0;
+                for (; y < frame.height(); ++y) {
+                    run = opaqueAt(frame, x, y) ? 0 : run + 1;
+                    QVERIFY2(run <= kClearance, qPrintable(QStringLiteral("frame %1: the body stands %2 px off the wheel at x %3")
+                                                               .arg(i)
+                                                               .arg(run)
+                                                               .arg(x)));
+                }
+            }
     }
 }
 
