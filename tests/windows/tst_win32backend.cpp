@@ -1,19 +1,14 @@
 // The toolkit layer's Win32 side where it goes beyond the contract that every backend is held
-// to (tests/contract/): the timer queue's rule for a timer inside its own handler, and the outer
-// size that includes the frame. The window case needs a display under wine (DISPLAY set to an X
-// server); the timer case runs without one.
+// to (tests/contract/, which holds the timers, the deferred close, the keys, the focus and the
+// paint order): the outer size that includes the frame. It needs a display under wine (DISPLAY
+// set to an X server).
 #include "Application.h"
 #include "Form.h"
-#include "ProcessUntil.h"
 #include "TestRun.h"
-#include "Timer.h"
 #include "Win32Api.h"
 #include "Win32Window.h"
 
-#include <chrono>
 #include <string>
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -33,27 +28,6 @@ bool windowsCanBeMade(TestCase& test, const Form& form)
         return true;
     test.skip("no window could be made (under wine: no display)");
     return false;
-}
-
-void noTickInsideItsOwnHandler(TestCase& test)
-{
-    PlainForm form;
-    Timer timer(&form, "timer", 10);
-    int ticks = 0;
-    int ticksSeenInside = -1;
-    timer.onTimer = [&] {
-        ++ticks;
-        if (ticks != 1)
-            return;
-        // Due again several times over, while its handler processes events.
-        Application::blockingPause(50ms);
-        Application::instance()->processMessages();
-        ticksSeenInside = ticks;
-    };
-    timer.setEnabled(true);
-    test.check(processUntil([&] { return ticks >= 2; }), "the timer stopped ticking");
-    test.check(ticksSeenInside == 1,
-               "the timer ticked inside its own handler: " + std::to_string(ticksSeenInside));
 }
 
 void outerSizeIncludesTheFrame(TestCase& test)
@@ -87,7 +61,6 @@ int main(int argc, char** argv)
 {
     Application app(argc, argv);
     TestRun run("tst_win32backend");
-    run.run("no tick inside its own handler", noTickInsideItsOwnHandler);
     run.run("the outer size includes the frame", outerSizeIncludesTheFrame);
     return run.finish();
 }
