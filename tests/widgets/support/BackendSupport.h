@@ -28,3 +28,8 @@ void runLater(std::function<void()> action);
 // Time as the backend counts it: the real clock on Qt, the fake clock on the fake backend,
 // where a blocking pause moves it by exactly its length.
 std::chrono::milliseconds backendClock();
+
+// Time passes with events processed as they come: for the given time, or until the condition
+// holds (false when it still does not after the timeout).
+void waitProcessing(std::chrono::milliseconds duration);
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout);

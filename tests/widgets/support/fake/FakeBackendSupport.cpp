@@ -35,3 +35,21 @@ std::chrono::milliseconds backendClock()
 {
     return fake::now();
 }
+
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    // A millisecond of the fake clock at a time, each with its events processed.
+    const std::chrono::milliseconds deadline = fake::now() + timeout;
+    while (!condition()) {
+        if (fake::now() >= deadline)
+            return false;
+        fake::advance(std::chrono::milliseconds(1));
+        Application::instance()->processMessages();
+    }
+    return true;
+}
+
+void waitProcessing(std::chrono::milliseconds duration)
+{
+    waitFor([] { return false; }, duration);
+}

@@ -7,6 +7,7 @@
 #include "QtNative.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QWidget>
 
 struct TestApplication::Objects {
@@ -30,6 +31,16 @@ void runLater(std::function<void()> action)
 {
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(action),
                               Qt::QueuedConnection);
+}
+
+void waitProcessing(std::chrono::milliseconds duration)
+{
+    QTest::qWait(int(duration.count()));
+}
+
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    return QTest::qWaitFor(condition, int(timeout.count()));
 }
 
 std::chrono::milliseconds backendClock()
