@@ -4,10 +4,15 @@
 // One implementation per backend (qt/, fake/); the tests themselves name no backend type.
 #pragma once
 
+#include "Geometry.h"
+
+#include <QImage>
+
 #include <chrono>
 #include <functional>
 #include <memory>
 
+class Control;
 class PushButton;
 
 class TestApplication {
@@ -33,3 +38,6 @@ std::chrono::milliseconds backendClock();
 // holds (false when it still does not after the timeout).
 void waitProcessing(std::chrono::milliseconds duration);
 bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
+
+// A part of the control as it paints itself, in the control's coordinates.
+QImage grabbed(const Control& control, const Rect& part);

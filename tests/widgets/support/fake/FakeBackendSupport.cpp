@@ -31,6 +31,16 @@ void runLater(std::function<void()> action)
     fake::post(std::move(action));
 }
 
+QImage grabbed(const Control& control, const Rect& part)
+{
+    const Bitmap painted = fake::render(control);
+    QImage image(part.width, part.height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < part.height; ++y)
+        for (int x = 0; x < part.width; ++x)
+            image.setPixel(x, y, painted.pixel(part.left + x, part.top + y));
+    return image;
+}
+
 std::chrono::milliseconds backendClock()
 {
     return fake::now();

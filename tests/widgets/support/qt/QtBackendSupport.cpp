@@ -43,6 +43,11 @@ bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
     return QTest::qWaitFor(condition, int(timeout.count()));
 }
 
+QImage grabbed(const Control& control, const Rect& part)
+{
+    return qtWidget(control)->grab(toQRect(part)).toImage();
+}
+
 std::chrono::milliseconds backendClock()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
