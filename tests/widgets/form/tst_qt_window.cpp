@@ -1,6 +1,7 @@
 // What only Qt's widgets show of the window: a normal window kept on top with the close box
-// alone, its frame 1600 x 500, the captions and fonts as the buttons and panels draw them, and
-// the keypad's Enter pressing the focused button as Return does. The rest of the window's
+// alone, its frame 1600 x 500, the captions and fonts as the buttons and panels draw them, the
+// close box that only asks for the close, and the keypad's Enter pressing the focused button as
+// Return does. The rest of the window's
 // behaviour is tst_form's, on every backend.
 #include "FormFixture.h"
 
@@ -17,8 +18,22 @@ class TestQtWindow : public QObject {
     Q_OBJECT
 private slots:
     void windowAsShown();
+    void closeBoxOnlyAsks();
     void keypadEnterPressesTheFocusedButton();
 };
+
+void TestQtWindow::closeBoxOnlyAsks()
+{
+    FormFixture f;
+    TmainForm& form = *f.form;
+    QWidget* window = qtWidget(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(!Application::instance()->closeRequested());
+    window->close();
+    QVERIFY(window->isVisible());
+    QVERIFY(Application::instance()->closeRequested());
+}
 
 void TestQtWindow::windowAsShown()
 {
