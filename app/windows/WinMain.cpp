@@ -1,9 +1,11 @@
 // The program entry on Windows: one Vedaris per login (a second start brings the running window
-// to the front and ends with exit code 0); then the application and the one window, the event
-// loop until the window is closed, the window destroyed (which restores the screen), exit code 0.
-// The program reads no command line and no file.
+// to the front and ends with exit code 0); then the screen guardian beside the program, the
+// application and the one window, the event loop until the window is closed, the window
+// destroyed (which restores the screen), exit code 0. Started as the guardian, the same file
+// does nothing else (GuardianProcess.h). The program reads no command line and no file.
 #include "Application.h"
 #include "ConsoleSignals.h"
+#include "GuardianProcess.h"
 #include "SingleInstance.h"
 #include "TmainForm.h"
 #include "Win32Program.h"
@@ -32,6 +34,9 @@ Text programPath()
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
+    if (const auto pipe = GuardianProcess::inheritedPipe())
+        return GuardianProcess::guard(*pipe);
+
     const SingleInstance instance;
     if (!instance.first()) {
         instance.raiseRunning();
@@ -44,7 +49,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     char* argv[] = {name.data(), nullptr};
     Application app(argc, argv);
 
-    WindowsDisplayMode display;
+    GuardianProcess guardian;
+    WindowsDisplayMode display(&guardian);
     FormEnvironment environment;
     environment.display = &display;
     auto form = std::make_unique<TmainForm>(environment);

@@ -109,6 +109,17 @@ wine_probe_line() {
   [ -n "$lines" ] && [ "$(wc -l <<<"$lines")" -eq 1 ] && echo "$lines"
 }
 
+# The process ids of the test's prefix whose command names the given program file ("vedaris.exe"),
+# one a line: wine names a process started by another Windows process by its Windows path.
+wine_process_ids() {
+  local pid
+  for pid in $(pgrep -f -- "$1" 2>/dev/null); do
+    { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+      echo "$pid"
+  done
+  return 0
+}
+
 # One field ("window", "client", "style"...) of a probe line.
 wine_field() {
   sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" <<<"$2"
