@@ -2,6 +2,7 @@
 # Shared steps of the installer's end-to-end tests under wine, to be sourced after
 # tests/e2e/lib.sh and wine.sh: where the installer puts things, reading them back through
 # wine, the texts of the installer's pages (window_texts.cpp) and keys typed into them.
+# shellcheck disable=SC2034 # the names are for the tests that source this
 
 readonly InstallDir='C:\Program Files\Vedaris'
 readonly UninstallKey='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vedaris'
