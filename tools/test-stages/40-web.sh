@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Test stage: the page (./tools/dev.sh web) in Debian's headless chromium. The browser build's
+# own tests run in node (the GIF conformance suite through our reader); then the page, alone in
+# an empty folder and opened from file://, is driven end to end through the DevTools protocol
+# (tests/web/e2e/page_test.js).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+./tools/dev.sh web
+(cd build-web && ctest --output-on-failure -j"$(nproc)")
+node tests/web/e2e/page_test.js build-web/vedaris.html artwork/images
