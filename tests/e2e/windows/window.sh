@@ -3,7 +3,7 @@
 # visible window "Ведарис", its rectangle 1600 x 500 at 0, 200 on the switched screen frame
 # included, a tool window (a narrow title bar with the close box alone: no minimise or maximise
 # box, no sizing border) that stays on top of the others, which X sees as well, owned by the
-# window that gives the program its task-bar entry "Vedaris"; and a client area inside the
+# window that gives the program its task-bar entry "vedaris"; and a client area inside the
 # frame at least as large as the one the controls were laid out in, so that the row of buttons
 # is whole.
 #
@@ -31,7 +31,7 @@ echo "the probe: $line"
 e2e_expect "title" "Ведарис" "$(wine_field title "$line")"
 # A tool window has no task-bar button of its own: its owner's stands for it, named after the
 # program file.
-e2e_expect "owner, whose task-bar entry stands for the window" "Vedaris" "$(wine_field owner "$line")"
+e2e_expect "owner, whose task-bar entry stands for the window" "vedaris" "$(wine_field owner "$line")"
 IFS=, read -r wx wy ww wh <<<"$(wine_field window "$line")"
 e2e_expect "window rectangle, frame included (x y size)" "$OuterGeometryOnScreenMode" "$wx $wy ${ww}x$wh"
 e2e_expect "the same rectangle on the X screen" "$wx $wy ${ww}x$wh" "$(e2e_outer_geometry)"
