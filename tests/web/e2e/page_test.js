@@ -2,7 +2,8 @@
 // file:// at a 1600 x 900 viewport: it loads without the network, shows the stand, moves the
 // stand's bird and car at their speeds, switches the scenes, runs each demonstration with its
 // reveal steps half a second apart, keeps the reveal going through a reset and through Escape,
-// starts again, takes touch, and drops the ticks a hidden tab missed.
+// starts again, moves the focus with Tab, fits the viewport and goes full screen, takes touch,
+// and drops the ticks a hidden tab missed.
 //
 //   node page_test.js <vedaris.html> <artwork/images>
 'use strict';
@@ -237,6 +238,54 @@ const cases = {
     await sleep(1000);
     const b = await spritePlaces(page);
     check(a.bird && b.bird && a.bird.left > b.bird.left, 'the stand\'s bird flies again');
+    await page.close();
+  },
+
+  async 'Tab moves through the buttons in order, Enter presses, a speed button keeps no focus'(browser) {
+    const { page } = await open(browser, pageAlone(builtPage));
+    const focused = () => page.evaluate(() => document.activeElement && document.activeElement.textContent);
+    const order = ['выход', 'движение в одном направлении', 'движение под углом', 'в противоположных направлениях', 'выход'];
+    const seen = [];
+    for (let i = 0; i < order.length; ++i) {
+      await page.keyboard.press('Tab');
+      await sleep(60);
+      seen.push(await focused());
+    }
+    check(JSON.stringify(seen) === JSON.stringify(order), `Tab goes ${seen.join(' → ')}`);
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    await sleep(60);
+    check(await focused() === order[3], 'Shift+Tab goes back');
+    await page.keyboard.press('Enter');
+    await sleep(150);
+    check((await panelWidths(page))[Panels.opposite] === 1578, 'Enter presses the focused button');
+    await click(page, 'старт', Panels.opposite);
+    await sleep(100);
+    check(await focused() === order[3], 'a click on «старт» leaves the focus on the scene button');
+    await page.keyboard.press('Escape');
+    const ended = await page.waitForFunction(() => !document.getElementById('end').hidden, { timeout: 8000 })
+      .then(() => true, () => false);
+    check(ended, 'Escape ends the program, after the running reveal');
+    await page.close();
+  },
+
+  async 'the window fits the viewport, and goes full screen'(browser) {
+    const { page } = await open(browser, pageAlone(builtPage), { width: 1920, height: 1080 });
+    const stage = await page.evaluate(() => vedarisTest.rectOf(document.getElementById('stage')));
+    check(Math.abs(stage.width - 1920) < 0.5 && Math.abs(stage.height - 600) < 0.5 && Math.abs(stage.top - 240) < 0.5,
+          `at 1920 x 1080 the window fills the width, centred (${JSON.stringify(stage)})`);
+    await page.setViewport({ width: 1000, height: 900 });
+    await sleep(100);
+    const narrow = await page.evaluate(() => vedarisTest.rectOf(document.getElementById('stage')));
+    check(Math.abs(narrow.width - 1000) < 0.5 && Math.abs(narrow.left) < 0.5 && Math.abs(narrow.top - 293.75) < 0.5,
+          `at 1000 x 900 it is scaled by 0.625 and centred (${JSON.stringify(narrow)})`);
+    await page.click('#fullscreen');
+    await sleep(300);
+    check(await page.evaluate(() => document.fullscreenElement !== null), 'the full-screen button asks for full screen');
+    await page.keyboard.press('F11');
+    await sleep(300);
+    check(await page.evaluate(() => document.fullscreenElement === null), 'F11 leaves full screen again');
     await page.close();
   },
 
