@@ -70,20 +70,41 @@ WebSurface::~WebSurface()
 
 void WebSurface::invalidate(const Rect& area)
 {
-    m_dirty = united(m_dirty, intersected(area, {0, 0, m_owner.width(), m_owner.height()}));
+    Rect merged = intersected(area, {0, 0, m_owner.width(), m_owner.height()});
+    if (merged.width <= 0 || merged.height <= 0)
+        return;
+    // An area that overlaps one already waiting is merged with it, and the result again with
+    // any other it now overlaps.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto it = m_dirty.begin(); it != m_dirty.end(); ++it) {
+            if (intersected(*it, merged).width > 0) {
+                merged = united(merged, *it);
+                m_dirty.erase(it);
+                grew = true;
+                break;
+            }
+        }
+    }
+    m_dirty.push_back(merged);
 }
 
 void WebSurface::invalidateAll()
 {
-    m_dirty = {0, 0, m_owner.width(), m_owner.height()};
+    m_dirty.clear();
+    invalidate({0, 0, m_owner.width(), m_owner.height()});
 }
 
 void WebSurface::paint()
 {
-    const Rect area = m_dirty;
-    m_dirty = {};
-    if (area.width <= 0 || area.height <= 0)
-        return;
+    const std::vector<Rect> areas = std::move(m_dirty);
+    m_dirty.clear();
+    for (const Rect& area : areas)
+        compose(area);
+}
+
+void WebSurface::compose(const Rect& area)
+{
     const std::size_t count = std::size_t(area.width) * std::size_t(area.height);
     m_premultiplied.assign(count, 0);
     for (const Control* child : m_owner.children()) {

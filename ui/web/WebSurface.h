@@ -1,7 +1,8 @@
 // The picture canvas of an element that holds pictures (the window's client area, a panel):
 // its pictures and sprites have no elements of their own and are composed here, in creation
 // order, later over earlier, with their per-pixel alpha, below the element's buttons and
-// labels. Only what changed is composed again, and handed to the page's canvas in one step.
+// labels. Only what changed is composed again: each separate changed area on its own (the
+// stand's bird and car are far apart), handed to the page's canvas in one step each.
 #pragma once
 
 #include "Geometry.h"
@@ -26,9 +27,12 @@ public:
     void paint();
 
 private:
+    void compose(const Rect& area);
+
     const Control& m_owner;
     int m_element;
-    Rect m_dirty;
+    // Changed areas, none overlapping another.
+    std::vector<Rect> m_dirty;
     std::vector<std::uint32_t> m_premultiplied;
     std::vector<std::uint8_t> m_rgba;
 };

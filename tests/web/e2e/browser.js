@@ -1,7 +1,7 @@
 // What the page's end-to-end tests share: Debian's chromium started headless through
 // puppeteer-core, the page copied alone into an empty folder and opened from file:// with every
 // request that would leave the machine refused and recorded, and probes that read what the
-// program painted straight from the page's canvases.
+// program painted straight from the page's canvases (among them the stand's bird and car).
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -139,4 +139,36 @@ function picture(file, left, top) {
   return { base64: bytes.toString('base64'), type: file.endsWith('.jpg') ? 'image/jpeg' : 'image/gif', left, top };
 }
 
-module.exports = { launch, pageAlone, open, picture };
+// The box of the stand's sprites over the city picture, by rows: the bird's rows and the car's.
+const BirdArea = { left: 0, top: 70, width: 1578, height: 130 };
+const CarArea = { left: 0, top: 300, width: 1578, height: 90 };
+async function standReference(page, images) {
+  const pictures = [picture(path.join(images, 'Image8.jpg'), 8, 52), picture(path.join(images, 'Image1.gif'), 1216, 48)];
+  await page.evaluate(async (bird, car, pictures) => {
+    vedarisTest.birdReference = await vedarisTest.reference(bird, pictures);
+    vedarisTest.carReference = await vedarisTest.reference(car, pictures);
+  }, BirdArea, CarArea, pictures);
+}
+async function spritePlaces(page) {
+  return page.evaluate((bird, car, stand) => ({
+    time: performance.now(),
+    bird: vedarisTest.differingBox(stand, bird, vedarisTest.birdReference),
+    car: vedarisTest.differingBox(stand, car, vedarisTest.carReference),
+  }), BirdArea, CarArea, 'Интерактивный стенд');
+}
+
+// Speeds in px per second from places sampled over a span, undoing the jumps back: the bird's
+// Left runs 1120 down to 2 (a period of 1119 px), the car's 1126 up from -30 (1158 px). The
+// bird is followed by its left edge, the car by its right edge: neither leaves the panel there.
+function travelled(samples, pick, period, direction) {
+  let total = 0;
+  for (let i = 1; i < samples.length; ++i) {
+    let step = pick(samples[i]) - pick(samples[i - 1]);
+    if (step * direction < -period / 2)
+      step += direction * period;
+    total += step;
+  }
+  return total * direction;
+}
+
+module.exports = { launch, pageAlone, open, picture, standReference, spritePlaces, travelled };

@@ -9,7 +9,7 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const { launch, pageAlone, open, picture } = require('./browser');
+const { launch, pageAlone, open, picture, standReference, spritePlaces, travelled } = require('./browser');
 
 const [builtPage, images] = process.argv.slice(2);
 if (!builtPage || !images) {
@@ -56,38 +56,6 @@ async function click(page, caption, within) {
   await handle.asElement().click();
 }
 
-// The box of the stand's sprites over the city picture, by rows: the bird's rows and the car's.
-const BirdArea = { left: 0, top: 70, width: 1578, height: 130 };
-const CarArea = { left: 0, top: 300, width: 1578, height: 90 };
-async function standReference(page) {
-  const pictures = [picture(path.join(images, 'Image8.jpg'), 8, 52), picture(path.join(images, 'Image1.gif'), 1216, 48)];
-  await page.evaluate(async (bird, car, pictures) => {
-    vedarisTest.birdReference = await vedarisTest.reference(bird, pictures);
-    vedarisTest.carReference = await vedarisTest.reference(car, pictures);
-  }, BirdArea, CarArea, pictures);
-}
-async function spritePlaces(page) {
-  return page.evaluate((bird, car, stand) => ({
-    time: performance.now(),
-    bird: vedarisTest.differingBox(stand, bird, vedarisTest.birdReference),
-    car: vedarisTest.differingBox(stand, car, vedarisTest.carReference),
-  }), BirdArea, CarArea, Stand);
-}
-
-// Speeds in px per second from places sampled over a span, undoing the jumps back: the bird's
-// Left runs 1120 down to 2 (a period of 1119 px), the car's 1126 up from -30 (1158 px). The
-// bird is followed by its left edge, the car by its right edge: neither leaves the panel there.
-function travelled(samples, pick, period, direction) {
-  let total = 0;
-  for (let i = 1; i < samples.length; ++i) {
-    let step = pick(samples[i]) - pick(samples[i - 1]);
-    if (step * direction < -period / 2)
-      step += direction * period;
-    total += step;
-  }
-  return total * direction;
-}
-
 const cases = {
   async 'the page alone from file:// shows the stand'(browser) {
     const size = fs.statSync(builtPage).size;
@@ -123,7 +91,7 @@ const cases = {
 
   async 'the bird and the car move at their speeds over 10 s'(browser) {
     const { page } = await open(browser, pageAlone(builtPage));
-    await standReference(page);
+    await standReference(page, images);
     const samples = [];
     for (let i = 0; i <= 50; ++i) {
       samples.push(await spritePlaces(page));
@@ -233,7 +201,7 @@ const cases = {
     await sleep(300);
     const widths = await panelWidths(page);
     check(widths[Stand] === 1578, 'the program starts afresh with the stand');
-    await standReference(page);
+    await standReference(page, images);
     const a = await spritePlaces(page);
     await sleep(1000);
     const b = await spritePlaces(page);
@@ -309,7 +277,7 @@ const cases = {
 
   async 'a hidden tab drops the ticks it missed'(browser) {
     const { page } = await open(browser, pageAlone(builtPage));
-    await standReference(page);
+    await standReference(page, images);
     const before = await spritePlaces(page);
     const other = await browser.newPage();
     await other.bringToFront();
