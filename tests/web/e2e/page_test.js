@@ -2,6 +2,7 @@
 // file:// at a 1600 x 900 viewport: it loads without the network, shows the stand, moves the
 // stand's bird and car at their speeds, switches the scenes, runs each demonstration with its
 // reveal steps half a second apart, keeps the reveal going through a reset and through Escape,
+// ticks a timer restarted inside its own reveal in the reveal's remaining pauses,
 // starts again, moves the focus with Tab, fits the viewport and goes full screen, takes touch,
 // and drops the ticks a hidden tab missed.
 //
@@ -172,6 +173,47 @@ const cases = {
     for (let i = 0; i < after.length; i += 4)
       if (after[i] !== before[i] || after[i + 3] !== before[i + 3]) differing.push([(i / 4) % home.width + home.left, Math.floor(i / 4 / home.width) + home.top]);
     check(differing.length === 0, `the boat is back home (${differing.length} pixels differ, first ${JSON.stringify(differing.slice(0, 3))})`);
+    await page.close();
+  },
+
+  async 'a timer restarted during its own reveal ticks in the remaining pauses'(browser) {
+    const { page } = await open(browser, pageAlone(builtPage));
+    const demo = Demonstrations[0];
+    await click(page, demo.button);
+    await sleep(300);
+    // The boat's left edge in rows below its passenger, logged by the page whenever it changes.
+    const rows = { left: 0, top: 285, width: 1578, height: 15 };
+    await page.evaluate(async (rows, pictures, panel) => {
+      const reference = await vedarisTest.reference(rows, pictures);
+      vedarisTest.boat = [];
+      setInterval(() => {
+        const box = vedarisTest.differingBox(panel, rows, reference);
+        const log = vedarisTest.boat;
+        if (box && (!log.length || log[log.length - 1].left !== box.left))
+          log.push({ time: performance.now(), left: box.left });
+      }, 5);
+    }, rows, [picture(path.join(images, 'Image6.jpg'), 8, 40)], demo.panel);
+    await sleep(200);
+    const home = await page.evaluate(() => vedarisTest.boat[vedarisTest.boat.length - 1].left);
+    await click(page, 'старт', demo.panel);
+    // The run ends when the boat stops; then, within the first pause, «сброс» and «старт».
+    await page.waitForFunction(() => {
+      const log = vedarisTest.boat;
+      return log.length > 10 && performance.now() - log[log.length - 1].time > 150;
+    }, { timeout: 10000, polling: 20 });
+    const reset = await page.evaluate(() => performance.now());
+    await click(page, 'сброс', demo.panel);
+    await click(page, 'старт', demo.panel);
+    await sleep(2000);
+    const log = await page.evaluate(t => vedarisTest.boat.filter(p => p.time >= t), reset);
+    const at = offset => log.find(p => p.left === home + offset);
+    const places = [0, 3, 6, 9].map(at);
+    check(places.every(Boolean), `after the reset the boat goes home, then 3 px a step (${log.slice(0, 6).map(p => p.left - home).join(', ')})`);
+    if (places.every(Boolean)) {
+      const gaps = places.slice(1).map((p, i) => p.time - places[i].time);
+      check(gaps.every(g => g >= 400 && g <= 650),
+            `its timer ticks once in each remaining pause, 500 ms apart (${gaps.map(g => g.toFixed(0)).join(', ')} ms)`);
+    }
     await page.close();
   },
 
