@@ -15,18 +15,32 @@ windows_named_vedaris() {
   xdotool search --name '^Ведарис$' 2>/dev/null | wc -l
 }
 
+second=""
+second_ended() {
+  ! kill -0 "$second" 2>/dev/null
+}
+
 for list in "${Lists[@]}"; do
   echo "== QT_QPA_PLATFORM=$list"
   E2E_PROGRAM_ENV=("QT_QPA_PLATFORM=$list")
   e2e_launch
   e2e_expect "screen while running" "$ScreenMode" "$(e2e_screen_size)"
   sleep 2
-  second_exit=0
-  timeout "$E2E_PATIENCE" env -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$E2E_WORK/runtime" \
-    QT_QPA_PLATFORM="$list" "$E2E_PROGRAM" </dev/null >"$E2E_WORK/second.log" 2>&1 ||
-    second_exit=$?
-  e2e_expect "exit code of the second start" 0 "$second_exit"
+  env -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$E2E_WORK/runtime" QT_QPA_PLATFORM="$list" \
+    "$E2E_PROGRAM" </dev/null >"$E2E_WORK/second.log" 2>&1 &
+  second=$!
+  e2e_wait_for second_ended || true
+  # Counted before a second start that did not end is ended: its window would be the second.
   e2e_expect "windows named Ведарис" 1 "$(windows_named_vedaris)"
+  second_exit=running
+  if second_ended; then
+    second_exit=0
+    wait "$second" || second_exit=$?
+  else
+    kill -KILL "$second"
+    wait "$second" 2>/dev/null || true
+  fi
+  e2e_expect "exit code of the second start" 0 "$second_exit"
   e2e_key Escape
   e2e_wait_exit
   e2e_expect "exit code after Escape" 0 "$E2E_EXIT"

@@ -5,7 +5,8 @@
 # box, no sizing border) that stays on top of the others, which X sees as well, owned by the
 # window that gives the program its task-bar entry "vedaris"; and a client area inside the
 # frame at least as large as the one the controls were laid out in, so that the row of buttons
-# is whole.
+# is whole. Started once more as ВЕДАРИС.EXE, the entry reads "Ведарис": every letter after the
+# first lowered, Cyrillic ones too.
 #
 #   window.sh <Windows build directory> [<Linux build directory>]
 set -euo pipefail
@@ -69,3 +70,19 @@ e2e_expect "client area at least the ${StoredClientSize} laid out" yes \
 e2e_key Escape
 e2e_wait_exit
 e2e_expect "exit code after Escape" 0 "$E2E_EXIT"
+
+# The same program under a Cyrillic name in capitals. Its task-bar window is then captioned as
+# the window itself is, so the window is told from it by its owner's caption, and the harness's
+# search by title, which could find either, is not used.
+cp "$windows_build/vedaris.exe" "$WINE_WORK/ВЕДАРИС.EXE"
+"$(wine_launcher "$WINE_WORK/ВЕДАРИС.EXE" cyrillic)" </dev/null >"$E2E_WORK/program.log" 2>&1 &
+E2E_PID=$!
+owned_by_cyrillic_name() {
+  wine_probe | grep -q ' owner=Ведарис title=Ведарис$'
+}
+if e2e_wait_for owned_by_cyrillic_name; then
+  echo "ok: ВЕДАРИС.EXE: the window's owner, whose task-bar entry stands for it: Ведарис"
+else
+  e2e_fail "ВЕДАРИС.EXE: no window Ведарис owned by one captioned Ведарис: $(wine_probe)"
+fi
+e2e_kill_program
