@@ -10,9 +10,7 @@
 #include "EmbeddedPictures.h"
 #include "PictureBuilding.h"
 #include "PictureComparison.h"
-#include "PictureDump.h"
 
-#include <fstream>
 
 namespace {
 
@@ -50,16 +48,5 @@ void comparePicture(TestCase& test, const DumpedPicture& reference)
 
 int main(int argc, char** argv)
 {
-    TestRun run("tst_builtinpictures");
-    std::ifstream in(argc > 1 ? argv[1] : "", std::ios::binary);
-    Text error = "no dump file given";
-    const std::optional<std::vector<DumpedPicture>> reference = in ? readPictureDump(in, &error) : std::nullopt;
-    run.run("reference", [&](TestCase& test) {
-        test.check(reference && !reference->empty(), "the Linux build's dump is read: " + error);
-    });
-    if (!reference)
-        return run.finish();
-    for (const DumpedPicture& picture : *reference)
-        run.run(picture.name, [&](TestCase& test) { comparePicture(test, picture); });
-    return run.finish();
+    return runAgainstDump("tst_builtinpictures", argc, argv, {}, &comparePicture);
 }

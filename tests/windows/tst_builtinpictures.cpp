@@ -16,7 +16,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 namespace {
 
@@ -76,20 +75,10 @@ void comparePicture(TestCase& test, const DumpedPicture& reference)
 
 int main(int argc, char** argv)
 {
-    TestRun run("tst_builtinpictures");
-    std::ifstream in(argc > 1 ? argv[1] : "", std::ios::binary);
-    Text error = "no dump file given";
-    const std::optional<std::vector<DumpedPicture>> reference = in ? readPictureDump(in, &error) : std::nullopt;
-    run.run("reference", [&](TestCase& test) {
-        test.check(reference && !reference->empty(), "the Linux build's dump is read: " + error);
-    });
-    if (!reference)
-        return run.finish();
-
-    run.run("the same files are embedded", [&](TestCase& test) {
+    const auto sameFiles = [](TestCase& test, const std::vector<DumpedPicture>& reference) {
         std::vector<Text> ours = embeddedPictureFiles();
         std::vector<Text> theirs;
-        for (const DumpedPicture& picture : *reference)
+        for (const DumpedPicture& picture : reference)
             theirs.push_back(capitals(picture.file));
         std::sort(ours.begin(), ours.end());
         std::sort(theirs.begin(), theirs.end());
@@ -97,8 +86,6 @@ int main(int argc, char** argv)
             test.check(std::binary_search(ours.begin(), ours.end(), file), file + " is embedded");
         for (const Text& file : ours)
             test.check(std::binary_search(theirs.begin(), theirs.end(), file), file + " is embedded on Linux too");
-    });
-    for (const DumpedPicture& picture : *reference)
-        run.run(picture.name, [&](TestCase& test) { comparePicture(test, picture); });
-    return run.finish();
+    };
+    return runAgainstDump("tst_builtinpictures", argc, argv, sameFiles, &comparePicture);
 }
