@@ -1,7 +1,8 @@
 // The page's benchmark, in Debian's headless chromium: it prints figures and never fails on
 // them. For the page (build-web/vedaris.html, alone in an empty folder from file://) and for
 // the minimal canvas page beside this script doing the stand's visible work:
-//   - the time from navigation to the city first painted, and to the frame that shows it;
+//   - the time from navigation to the city first painted, and to the frame after the one that
+//     shows it;
 //   - the CPU time of all the browser's processes over 10 s of the stand, and the main thread's
 //     busy time (the DevTools protocol's TaskDuration);
 //   - the ticks delivered in those 10 s (the bird moves 1 px a tick; the minimal page counts);
@@ -55,7 +56,7 @@ function watchFirstPicture() {
       const result = put(handle, left, top, width, height, rgba);
       if (!window.firstPicture && left <= 8 && top <= 52 && left + width >= 1100 && top + height >= 370) {
         window.firstPicture = performance.now();
-        requestAnimationFrame(() => requestAnimationFrame(t => { window.firstFrame = t; }));
+        requestAnimationFrame(() => requestAnimationFrame(() => { window.firstFrame = performance.now(); }));
       }
       return result;
     };
@@ -125,7 +126,7 @@ async function measureTicks(browser, file) {
     const theirs = await measure(browser, minimal, false);
     const ticks = await measureTicks(browser, program);
     rows.push({ ours, theirs, ticks });
-    console.log(`run ${run}: page first picture ${ours.first.toFixed(0)} ms (shown in frame at ${ours.frame.toFixed(0)} ms), ` +
+    console.log(`run ${run}: page first picture ${ours.first.toFixed(0)} ms (the frame after it at ${ours.frame.toFixed(0)} ms), ` +
                 `minimal page ${theirs.first.toFixed(0)} ms`);
     console.log(`run ${run}: CPU over ${Seconds} s: page ${ours.cpu.toFixed(2)} s (main thread ${ours.task.toFixed(2)} s), ` +
                 `minimal page ${theirs.cpu.toFixed(2)} s (main thread ${theirs.task.toFixed(2)} s), ratio ${(ours.cpu / theirs.cpu).toFixed(2)}`);
