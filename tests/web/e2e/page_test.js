@@ -314,6 +314,15 @@ const cases = {
     const moving = await paintClusters(page, Panels.angle, 0);
     check(moving.length > 0, 'a tap on «старт» starts the raft');
     check(after === focused, `the tap on the speed button left the focus where it was (${JSON.stringify(after)})`);
+    // «выход» returns from a scene to the stand, and from the stand closes the program.
+    const exit = await page.evaluate(() => vedarisTest.rectOf(vedarisTest.button('выход')));
+    await page.touchscreen.tap(exit.left + exit.width / 2, exit.top + exit.height / 2);
+    await sleep(300);
+    check((await panelWidths(page))[Stand] === 1578, 'a tap on «выход» in a scene returns to the stand');
+    await page.touchscreen.tap(exit.left + exit.width / 2, exit.top + exit.height / 2);
+    const ended = await page.waitForFunction(() => !document.getElementById('end').hidden, { timeout: 10000 })
+      .then(() => true, () => false);
+    check(ended, 'a tap on «выход» on the stand closes the program');
     await page.close();
   },
 
