@@ -28,19 +28,25 @@ std::span<const SceneRow> TmainForm::scenes()
         {&F::GB3, &F::Btn_close, &F::Btn_closeClick, MarkerOffWindow,
          &F::Timer3, "Timer3", 10, &F::Timer3Timer, &F::createStandScene, true},
     }};
-    static_assert(std::ranges::none_of(rows, [](const SceneRow& row) { return !row.panel; }),
+    static_assert(std::none_of(rows.begin(), rows.end(),
+                               [](const SceneRow& row) { return !row.panel; }),
                   "a row for every scene");
-    static_assert(std::ranges::count_if(rows, &SceneRow::home) == 1, "one home scene");
+    static_assert(std::count_if(rows.begin(), rows.end(),
+                                [](const SceneRow& row) { return row.home; }) == 1,
+                  "one home scene");
     return rows;
 }
 
 const SceneRow& TmainForm::homeScene()
 {
-    return *std::ranges::find_if(scenes(), &SceneRow::home);
+    const std::span<const SceneRow> rows = scenes();
+    return *std::find_if(rows.begin(), rows.end(), [](const SceneRow& row) { return row.home; });
 }
 
 const SceneRow& TmainForm::sceneOf(PushButton* TmainForm::*button)
 {
     // Only the table's own buttons are asked for, so the search always ends on a row.
-    return *std::ranges::find(scenes(), button, &SceneRow::button);
+    const std::span<const SceneRow> rows = scenes();
+    return *std::find_if(rows.begin(), rows.end(),
+                         [button](const SceneRow& row) { return row.button == button; });
 }

@@ -20,6 +20,6 @@ trap 'rm -rf "$unknown"' EXIT
 if output=$(cmake -S . -B "$unknown" -DVEDARIS_BACKEND=gtk 2>&1); then
   fail "VEDARIS_BACKEND=gtk configured"
 fi
-grep -q 'Unknown VEDARIS_BACKEND "gtk": choose one of qt, win32, fake' <<<"$output" ||
+grep -q 'Unknown VEDARIS_BACKEND "gtk": choose one of qt, win32, web, fake' <<<"$output" ||
   fail "VEDARIS_BACKEND=gtk stopped without naming the backends: $output"
 echo "fake-backend: passed"
