@@ -1,6 +1,6 @@
 // The toolkit layer's Win32 side, driven through the neutral controls with the messages a user's
 // actions produce: timer semantics (a blocked thread gets one tick, enabling a running timer
-// keeps its period, no tick inside its own handler), the deferred close through nested event
+// keeps its period, ticks inside its own handler where it processes events), the deferred close through nested event
 // processing, key preview before the focused control, Tab order and Enter, speed buttons that
 // never take the focus, the composition of pictures on a panel, and the outer size. No timing
 // is asserted beyond "at least this long has passed". The window cases need a display under
@@ -18,6 +18,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -178,25 +179,66 @@ void enablingARunningTimerKeepsItsPeriod(TestCase& test)
     test.check(timer.remainingTimeMs() == -1, "a disabled timer has time left");
 }
 
-void noTickInsideItsOwnHandler(TestCase& test)
+// A handler that processes events between pauses, as the staged reveal does: what its own timer
+// delivers inside it depends on what the handler did to the timer first.
+void ticksInsideItsOwnHandler(TestCase& test)
 {
-    RecordingForm form;
-    Timer timer(&form, "timer", 10);
-    int ticks = 0;
-    int ticksSeenInside = -1;
-    timer.onTimer = [&] {
-        ++ticks;
-        if (ticks != 1)
-            return;
-        // Due again several times over, while its handler processes events.
-        Application::blockingPause(50ms);
-        Application::instance()->processMessages();
-        ticksSeenInside = ticks;
+    enum class Action { None, StopAndStart, Stop };
+    struct Row {
+        const char* name;
+        Action action;
+        int ticksInside; // over the three pauses below
     };
-    timer.setEnabled(true);
-    test.check(processUntil([&] { return ticks >= 2; }), "the timer stopped ticking");
-    test.check(ticksSeenInside == 1,
-               "the timer ticked inside its own handler: " + std::to_string(ticksSeenInside));
+    const Row rows[] = {
+        {"left running", Action::None, 3},
+        {"stopped and started again", Action::StopAndStart, 3},
+        {"stopped", Action::Stop, 0},
+    };
+    constexpr int Pauses = 3;
+    for (const Row& row : rows) {
+        RecordingForm form;
+        Timer timer(&form, "timer", 10);
+        int ticks = 0;
+        int deepest = 0;
+        int depth = 0;
+        std::vector<int> perPause;
+        timer.onTimer = [&] {
+            ++ticks;
+            ++depth;
+            deepest = std::max(deepest, depth);
+            if (ticks == 1) {
+                if (row.action != Action::None)
+                    timer.setEnabled(false);
+                if (row.action == Action::StopAndStart)
+                    timer.setEnabled(true);
+                for (int pause = 0; pause < Pauses; ++pause) {
+                    // Due several times over while blocked: one tick when events are processed.
+                    Application::blockingPause(50ms);
+                    const int before = ticks;
+                    Application::instance()->processMessages();
+                    perPause.push_back(ticks - before);
+                }
+            }
+            --depth;
+        };
+        timer.setEnabled(true);
+        test.check(processUntil([&] { return perPause.size() == Pauses; }),
+                   Text(row.name) + ": the first tick never came");
+        int inside = 0;
+        Text seen;
+        for (int count : perPause) {
+            inside += count;
+            seen += std::to_string(count) + " ";
+        }
+        test.check(inside == row.ticksInside,
+                   Text(row.name) + ": the pauses inside the handler got ticks " + seen + "in place of "
+                       + std::to_string(row.ticksInside) + " in all, one a pause");
+        test.check(deepest == (row.ticksInside > 0 ? 2 : 1),
+                   Text(row.name) + ": handlers nested " + std::to_string(deepest) + " deep");
+        if (row.action != Action::Stop)
+            test.check(processUntil([&] { return ticks > 1 + row.ticksInside; }),
+                       Text(row.name) + ": the timer stopped ticking after its handler");
+    }
 }
 
 void closeWaitsForTheOutermostHandler(TestCase& test)
@@ -367,7 +409,7 @@ int main(int argc, char** argv)
     TestRun run("tst_win32backend");
     run.run("a blocked thread gets one tick", blockedTicksAreDeliveredOnce);
     run.run("enabling a running timer keeps its period", enablingARunningTimerKeepsItsPeriod);
-    run.run("no tick inside its own handler", noTickInsideItsOwnHandler);
+    run.run("ticks inside its own handler", ticksInsideItsOwnHandler);
     run.run("the close waits for the outermost handler", closeWaitsForTheOutermostHandler);
     run.run("key preview comes first", keyPreviewComesFirst);
     run.run("Tab order, Enter and speed buttons", tabOrderAndEnter);

@@ -24,12 +24,7 @@ public:
         m_queue.add(this);
     }
 
-    ~Win32Timer() override
-    {
-        if (m_destroyed)
-            *m_destroyed = true;
-        m_queue.remove(this);
-    }
+    ~Win32Timer() override { m_queue.remove(this); }
 
     void start(int intervalMs) override
     {
@@ -51,9 +46,8 @@ public:
         return int(std::chrono::ceil<std::chrono::milliseconds>(left).count());
     }
 
-    // Due at `now`, and not inside its own handler.
-    bool dueAt(Clock::time_point now) const { return m_active && !m_inTick && m_due <= now; }
-    bool waiting() const { return m_active && !m_inTick; }
+    bool dueAt(Clock::time_point now) const { return m_active && m_due <= now; }
+    bool waiting() const { return m_active; }
     Clock::time_point due() const { return m_due; }
 
     void fire()
@@ -68,14 +62,10 @@ public:
             if (m_due <= now)
                 m_due = now + m_interval;
         }
-        bool destroyed = false;
-        m_destroyed = &destroyed;
-        m_inTick = true;
+        // The handler may process events, and this timer may tick again inside it: its grid has
+        // moved on above, so only once it is due again. Nothing of this object is touched after
+        // the handler, which may have destroyed it.
         m_timer.tick();
-        if (destroyed)
-            return;
-        m_inTick = false;
-        m_destroyed = nullptr;
     }
 
 private:
@@ -84,8 +74,6 @@ private:
     std::chrono::milliseconds m_interval{0};
     Clock::time_point m_due;
     bool m_active = false;
-    bool m_inTick = false;
-    bool* m_destroyed = nullptr;
 };
 
 TimerQueue::TimerQueue()

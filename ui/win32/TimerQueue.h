@@ -12,9 +12,11 @@
 // A periodic timer keeps its own grid (each due time is the previous one plus the interval), so
 // a tick served a little late does not push the following ones back; a tick that fell due while
 // the thread was blocked for longer than an interval is delivered once and the grid starts again
-// from then: ticks are never made up. A timer never fires inside its own handler, and only the
-// message loop, Application::processMessages and the form's own timer during a window drag or
-// menu (which runs a loop of the system's) deliver ticks.
+// from then: ticks are never made up. Ticks are delivered wherever pending events are processed:
+// by the message loop, by Application::processMessages (also inside a running tick handler, the
+// same timer's included, so a scene restarted during its own reveal moves on in the reveal's
+// pauses) and by the form's own timer during a window drag or menu (which runs a loop of the
+// system's). A thread blocked in a pause delivers none.
 #pragma once
 
 #include "Win32Api.h"

@@ -3,7 +3,8 @@
 # window manager: the screen switch to 1600 x 900 and its restore after Escape, the window's outer
 # rectangle (wine draws a tool window's frame itself, inside the window's X window) and its
 # title; the scene marker beside each scene's button; each demonstration's staged reveal, step
-# by step half a second apart; the stand's bird and car on their way. Each check starts its own
+# by step half a second apart, and its carrier restarted inside it moving on in its pauses; the
+# stand's bird and car on their way. Each check starts its own
 # server; places on the window are counted from the client area that the probe reads from
 # Windows.
 #
@@ -13,7 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=support/wine.sh
 source "$here/support/wine.sh"
 
-readonly Checks=(mode_switch scene_marker scene_reveals stand_moves)
+readonly Checks=(mode_switch scene_marker scene_reveals restart_in_reveal stand_moves)
 
 windows_build=${1:?usage: shared_checks.sh <Windows build directory> [<Linux build directory>]}
 trap 'wine_end' EXIT
