@@ -9,33 +9,28 @@
 #include "Application.h"
 #include "DisplayChoice.h"
 #include "DisplayModeFactory.h"
+#include "FrameExtents.h"
 #include "ProcessSettings.h"
 #include "ProgramName.h"
 #include "ScreenGuardian.h"
 #include "SessionRestart.h"
 #include "ShutdownSignals.h"
+#include "SingleInstance.h"
 #include "StandardStreams.h"
 #include "QtNative.h"
 #include "TmainForm.h"
+#include "X11WindowWatch.h"
 
 #include <QGuiApplication>
 #include <QWidget>
 #include <QIcon>
 
-#if defined(VEDARIS_HAVE_X11)
-#include "FrameExtents.h"
-#include "SingleInstance.h"
-#include "X11WindowWatch.h"
-#endif
-
 #include <cstdio>
 #include <memory>
 
-#if defined(VEDARIS_HAVE_X11)
 // How long the window manager may take to announce the window's frame. It answers at once when it
 // answers at all; this only bounds the wait for one that says it would and does not.
 constexpr std::chrono::milliseconds FrameAnswerWait{500};
-#endif
 
 int main(int, char** argv)
 {
@@ -49,7 +44,6 @@ int main(int, char** argv)
         std::fprintf(stderr, "vedaris: %s\n", display.problem.c_str());
         return 1;
     }
-#if defined(VEDARIS_HAVE_X11)
     std::unique_ptr<SingleInstance> instance;
     if (display.x11) {
         instance = std::make_unique<SingleInstance>(display.x11Display);
@@ -67,7 +61,6 @@ int main(int, char** argv)
             return 1;
         }
     }
-#endif
 
     // Qt sees the program's name and nothing else of its command line.
     int qtArgc = 1;
@@ -86,7 +79,6 @@ int main(int, char** argv)
     // Ctrl+C, logout and kill take the window's normal close path, so the screen is restored.
     ShutdownSignals shutdownSignals([] { mainForm->Close(); });
 
-#if defined(VEDARIS_HAVE_X11)
     std::unique_ptr<X11WindowWatch> watch;
     if (display.x11) {
         watch = std::make_unique<X11WindowWatch>(qtWidget(*mainForm), display.x11Display,
@@ -98,21 +90,16 @@ int main(int, char** argv)
         if (const auto frame = announcedFrameExtents(qtWidget(*mainForm), FrameAnswerWait))
             setAnnouncedFrame(*mainForm, *frame);
     }
-#endif
 
     mainForm->show();
     app.run();
 
-#if defined(VEDARIS_HAVE_X11)
     watch.reset();
-#endif
     mainForm->hide();
     form.reset();
     mainForm = nullptr;
-#if defined(VEDARIS_HAVE_X11)
     // Held until the screen is back, so that a start meanwhile finds this one still running.
     instance.reset();
     X11WindowWatch::normalEndReached();
-#endif
     return 0;
 }

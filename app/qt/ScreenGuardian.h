@@ -10,8 +10,7 @@
 namespace ScreenGuardian {
 
 // Forks the guardian. Must be the first thing main() does: Qt starts threads, and a process
-// with threads cannot safely fork a child that goes on to use Xlib and malloc. Where there is
-// nothing to guard against (no X11), does nothing.
+// with threads cannot safely fork a child that goes on to use Xlib and malloc.
 void start();
 
 // Hands the guardian the display, the configuration saved and the one the switch means to

@@ -7,8 +7,6 @@
 // and leaves with _exit so that no atexit handler or static destructor of that copy runs.
 #include "ScreenGuardian.h"
 
-#if defined(VEDARIS_HAVE_X11)
-
 #include "GuardianMessages.h"
 #include "LayoutTransition.h"
 #include "XRandrConnection.h"
@@ -161,22 +159,3 @@ void ScreenGuardian::disarm(std::string_view message)
     }
 }
 
-#else
-
-void ScreenGuardian::start()
-{
-}
-
-void ScreenGuardian::arm(std::string_view)
-{
-}
-
-void ScreenGuardian::update(std::string_view)
-{
-}
-
-void ScreenGuardian::disarm(std::string_view)
-{
-}
-
-#endif

@@ -5,21 +5,16 @@
 #include "DisplayModeFactory.h"
 
 #include "NullDisplayMode.h"
+#include "X11DisplayMode.h"
 
 #include <QGuiApplication>
 
-#if defined(VEDARIS_HAVE_X11)
-#include "X11DisplayMode.h"
-#endif
-
 std::unique_ptr<DisplayMode> createDisplayMode()
 {
-    [[maybe_unused]] const QString platform = QGuiApplication::platformName();
-#if defined(VEDARIS_HAVE_X11)
+    const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("xcb")) {
         if (std::unique_ptr<X11DisplayMode> x11 = X11DisplayMode::create())
             return x11;
     }
-#endif
     return std::make_unique<NullDisplayMode>();
 }

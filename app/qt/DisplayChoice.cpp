@@ -35,7 +35,6 @@ bool platformStarts(std::string_view name)
 DisplayChoice chooseDisplay()
 {
     DisplayChoice choice;
-#if defined(VEDARIS_HAVE_X11)
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const std::string display = qEnvironmentVariable("DISPLAY").toStdString();
     if (platform.isEmpty()) {
@@ -61,6 +60,5 @@ DisplayChoice chooseDisplay()
     choice.x11Display = display;
     if (display.empty())
         choice.problem = "no X display to show the window on: DISPLAY is not set";
-#endif
     return choice;
 }
