@@ -15,7 +15,7 @@ struct DisplayChoice {
 };
 
 // Decides from the environment: an explicit QT_QPA_PLATFORM is respected (the tests' offscreen
-// platform); otherwise X11 is chosen wherever DISPLAY names one, a Wayland desktop included
+// platform), a list of platforms read as Qt reads it (see PlatformList); otherwise X11 is chosen wherever DISPLAY names one, a Wayland desktop included
 // (through XWayland the window keeps its place on top and its screen mode), and a desktop
 // that offers Wayland alone is left to Qt. Whether the X display answers is seen by the first
 // connection to it, the one-program-per-display claim. May set QT_QPA_PLATFORM for Qt.

@@ -20,12 +20,20 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
 int programEnd = -1;
+
+// The guardian's own process name, so that `killall vedaris`, `pkill vedaris` or `pgrep -x
+// vedaris` find the program alone and a kill meant for it leaves the guardian to restore the
+// screen: capitalised, because those tools match names case-sensitively and pkill matches any
+// part of one.
+constexpr char GuardianName[] = "Vedaris-guard";
+static_assert(sizeof GuardianName <= 16, "a process name has 15 characters at most");
 
 // The X server has gone: there is no screen left to restore.
 int serverLost(Display*)
@@ -65,6 +73,9 @@ void detach(int pipe)
     // screen on those itself, and the guardian must live on in case it dies doing so.
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
         std::signal(signal, SIG_IGN);
+    // A kill of the program's process group (kill -9 -PGID) must leave the guardian too.
+    setpgid(0, 0);
+    prctl(PR_SET_NAME, GuardianName);
     detach(pipe);
     XSetIOErrorHandler(serverLost);
 
@@ -90,7 +101,7 @@ void detach(int pipe)
         if (!connection)
             connection = XRandrConnection::open(inbox.pending()->displayName.c_str());
         if (connection)
-            restoreConfiguration(*connection, inbox.pending()->saved);
+            restoreConfiguration(*connection, inbox.pending()->saved, inbox.pending()->left);
     }
     _exit(0);
 }
@@ -136,6 +147,11 @@ void ScreenGuardian::arm(std::string_view message)
     send(message);
 }
 
+void ScreenGuardian::update(std::string_view message)
+{
+    send(message);
+}
+
 void ScreenGuardian::disarm(std::string_view message)
 {
     send(message);
@@ -152,6 +168,10 @@ void ScreenGuardian::start()
 }
 
 void ScreenGuardian::arm(std::string_view)
+{
+}
+
+void ScreenGuardian::update(std::string_view)
 {
 }
 

@@ -14,9 +14,12 @@ namespace ScreenGuardian {
 // nothing to guard against (no X11), does nothing.
 void start();
 
-// Hands the guardian the display and the configuration to put back (a guardianArmMessage),
-// just before the switch.
+// Hands the guardian the display, the configuration saved and the one the switch means to
+// leave (a guardianArmMessage), just before the switch.
 void arm(std::string_view message);
+
+// Tells the guardian how a switch left the screen (a guardianLeftMessage).
+void update(std::string_view message);
 
 // Tells the guardian that the screen has been put back (a guardianRestoredMessage) and lets it
 // go; nothing more can be sent after that.

@@ -45,12 +45,15 @@ X11DisplayMode::X11DisplayMode(std::unique_ptr<XRandrConnection> connection)
     : m_connection(std::move(connection))
 {
     const std::string displayName = m_connection->displayName();
-    m_switch = std::make_unique<ScreenModeSwitch>(
-        *m_connection,
-        [displayName](const RandrLayout& saved) {
-            ScreenGuardian::arm(guardianArmMessage(displayName, saved));
-        },
-        [] { ScreenGuardian::disarm(guardianRestoredMessage()); });
+    ScreenModeSwitch::Observers observers;
+    observers.beforeChange = [displayName](const RandrLayout& saved, const RandrLayout& planned) {
+        ScreenGuardian::arm(guardianArmMessage(displayName, saved, planned));
+    };
+    observers.afterChange = [](const RandrLayout& left) {
+        ScreenGuardian::update(guardianLeftMessage(left));
+    };
+    observers.afterRestore = [] { ScreenGuardian::disarm(guardianRestoredMessage()); };
+    m_switch = std::make_unique<ScreenModeSwitch>(*m_connection, std::move(observers));
 }
 
 X11DisplayMode::~X11DisplayMode() = default;

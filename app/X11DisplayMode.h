@@ -1,7 +1,7 @@
 // The screen-mode switch on X11, through RandR 1.2+ on a connection of its own to the display
-// that Qt uses: the whole display configuration is saved at the first switch and put back at
-// the end, output by output, and the guardian is handed the same configuration in case the
-// program dies before it can do that itself.
+// that Qt uses: the whole display configuration is saved at the first switch, and at the end
+// what the switch changed is put back where nobody has changed it since; the guardian is handed
+// the same configurations in case the program dies before it can do that itself.
 #pragma once
 
 #include "DisplayMode.h"

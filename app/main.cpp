@@ -4,14 +4,17 @@
 // "-stylesheet file" or "-reverse" cannot change what the class sees.
 //
 // On X11 it first makes sure that it can reach the display and that it is the only Vedaris
-// there; a second start brings the running window to the front and ends with exit code 0.
+// there; a second start brings the running window to the front and ends with exit code 0, and
+// one made while the running program is closing waits for it to end and then starts.
 #include "Application.h"
 #include "DisplayChoice.h"
 #include "DisplayModeFactory.h"
 #include "ProcessSettings.h"
 #include "ProgramName.h"
 #include "ScreenGuardian.h"
+#include "SessionRestart.h"
 #include "ShutdownSignals.h"
+#include "StandardStreams.h"
 #include "QtNative.h"
 #include "TmainForm.h"
 
@@ -20,6 +23,7 @@
 #include <QIcon>
 
 #if defined(VEDARIS_HAVE_X11)
+#include "FrameExtents.h"
 #include "SingleInstance.h"
 #include "X11WindowWatch.h"
 #endif
@@ -27,9 +31,17 @@
 #include <cstdio>
 #include <memory>
 
+#if defined(VEDARIS_HAVE_X11)
+// How long the window manager may take to announce the window's frame. It answers at once when it
+// answers at all; this only bounds the wait for one that says it would and does not.
+constexpr std::chrono::milliseconds FrameAnswerWait{500};
+#endif
+
 int main(int argc, char** argv)
 {
-    // First of all, while the process has a single thread: the guardian is forked from it.
+    // Before anything opens a descriptor, so that none of them becomes standard output.
+    openClosedStandardStreams();
+    // Then, while the process has a single thread: the guardian is forked from it.
     ScreenGuardian::start();
     applyProcessSettings();
     const DisplayChoice display = chooseDisplay();
@@ -48,6 +60,12 @@ int main(int argc, char** argv)
         }
         if (instance->claim() == SingleInstance::Claim::OtherRaised)
             return 0;
+        if (instance->claim() == SingleInstance::Claim::OtherClosing) {
+            std::fprintf(stderr, "vedaris: the program running on \"%s\" has not finished "
+                                 "closing; start it again once it has\n",
+                         display.x11Display.c_str());
+            return 1;
+        }
     }
 #endif
 
@@ -58,6 +76,7 @@ int main(int argc, char** argv)
     const QString name = QString::fromStdString(taskBarName(argv[0]));
     QCoreApplication::setApplicationName(name);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vedaris-32.png")));
+    neverRestartWithTheSession();
 
     const std::unique_ptr<DisplayMode> displayMode = createDisplayMode();
     auto form = std::make_unique<TmainForm>(FormEnvironment{displayMode.get()});
@@ -72,7 +91,12 @@ int main(int argc, char** argv)
     if (display.x11) {
         watch = std::make_unique<X11WindowWatch>(qtWidget(*mainForm), display.x11Display,
                                                  [] { mainForm->Close(); });
-        instance->listen([] { mainForm->bringToFront(); });
+        instance->listen([] { mainForm->bringToFront(); },
+                         [] { return Application::instance()->closeRequested(); });
+        // The window manager's frame known before the window is shown, the window appears at
+        // its final size and place at once.
+        if (const auto frame = announcedFrameExtents(qtWidget(*mainForm), FrameAnswerWait))
+            setAnnouncedFrame(*mainForm, *frame);
     }
 #endif
 

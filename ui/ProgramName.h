@@ -1,6 +1,6 @@
 // What the task bar calls the program on both platforms: its file's name, cut at the first full
-// stop, with only its first letter in capitals ("Vedaris" for vedaris.exe or /usr/bin/vedaris).
-// Letters beyond ASCII keep their case.
+// stop, with every letter after the first in lower case and the first as it is ("vedaris" for
+// vedaris.exe or /usr/bin/vedaris, "Vedaris" for VEDARIS.EXE, "Ведарис" for ВЕДАРИС.EXE).
 #pragma once
 
 #include "Geometry.h"

@@ -1,6 +1,8 @@
 // The order of the requests between two configurations, and making them.
 #include "LayoutTransition.h"
 
+#include "RestorePlan.h"
+
 #include <algorithm>
 
 namespace {
@@ -106,9 +108,12 @@ TransitionResult applyTransition(RandrConnection& connection, const RandrLayout&
     return allDone ? TransitionResult::Done : TransitionResult::Failed;
 }
 
-bool restoreConfiguration(RandrConnection& connection, const RandrLayout& saved)
+bool restoreConfiguration(RandrConnection& connection, const RandrLayout& saved,
+                          const RandrLayout& left)
 {
     const ServerGrab grab(connection);
     const std::optional<RandrLayout> now = connection.readLayout();
-    return now && applyTransition(connection, *now, saved, false) == TransitionResult::Done;
+    return now
+        && applyTransition(connection, *now, planRestore(*now, saved, left), false)
+        == TransitionResult::Done;
 }

@@ -63,5 +63,7 @@ enum class TransitionResult { Done, TransformRefused, Failed };
 TransitionResult applyTransition(RandrConnection& connection, const RandrLayout& from,
                                  const RandrLayout& to, bool stopOnRefusedTransform);
 
-// Puts the saved configuration back, whatever it is now, under a server grab.
-bool restoreConfiguration(RandrConnection& connection, const RandrLayout& saved);
+// Under a server grab, reads the configuration and puts back what the program changed from
+// `saved` where it still stands as `left` (see planRestore).
+bool restoreConfiguration(RandrConnection& connection, const RandrLayout& saved,
+                          const RandrLayout& left);

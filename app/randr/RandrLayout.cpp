@@ -152,6 +152,15 @@ const RandrMode* RandrLayout::mode(RandrId id) const
     return found == modes.end() ? nullptr : &*found;
 }
 
+bool RandrLayout::isBuiltInPanel(RandrId outputId) const
+{
+    const RandrOutput* found = output(outputId);
+    if (!found)
+        return false;
+    const std::string_view name = found->name;
+    return name.starts_with("eDP") || name.starts_with("LVDS") || name.starts_with("DSI");
+}
+
 const RandrCrtc* RandrLayout::primaryCrtc() const
 {
     if (primary != 0) {
@@ -159,6 +168,11 @@ const RandrCrtc* RandrLayout::primaryCrtc() const
             if (c.enabled() && std::find(c.outputs.begin(), c.outputs.end(), primary) != c.outputs.end())
                 return &c;
         }
+    }
+    for (const RandrCrtc& c : crtcs) {
+        if (c.enabled()
+            && std::any_of(c.outputs.begin(), c.outputs.end(), [this](RandrId id) { return isBuiltInPanel(id); }))
+            return &c;
     }
     for (const RandrCrtc& c : crtcs) {
         if (c.enabled() && c.x == 0 && c.y == 0)

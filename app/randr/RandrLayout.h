@@ -102,9 +102,12 @@ struct RandrLayout {
     RandrCrtc* crtc(RandrId id);
     const RandrOutput* output(RandrId id) const;
     const RandrMode* mode(RandrId id) const;
-    // The CRTC that shows the primary output or, when there is none (or it is off), the first
-    // lit CRTC at the screen's origin. Null when neither exists.
+    // The CRTC that shows the primary output or, when there is none (or it is off), the
+    // computer's own panel, or else the first lit CRTC at the screen's origin: a projector
+    // placed left of the panel must not be taken for the teacher's screen. Null when none exists.
     const RandrCrtc* primaryCrtc() const;
+    // The output is a computer's built-in panel, by its connector's name (eDP, LVDS, DSI).
+    bool isBuiltInPanel(RandrId output) const;
 };
 
 // Millimetres for a new pixel size at the density of the old one (96 dpi when it has none): a

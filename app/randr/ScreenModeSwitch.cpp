@@ -2,15 +2,14 @@
 // other client changes the configuration between the reading and the requests.
 #include "ScreenModeSwitch.h"
 
+#include "RestorePlan.h"
 #include "SwitchPlan.h"
 
 #include <utility>
 
-ScreenModeSwitch::ScreenModeSwitch(RandrConnection& connection, BeforeChange beforeChange,
-                                   AfterRestore afterRestore)
+ScreenModeSwitch::ScreenModeSwitch(RandrConnection& connection, Observers observers)
     : m_connection(connection)
-    , m_beforeChange(std::move(beforeChange))
-    , m_afterRestore(std::move(afterRestore))
+    , m_observers(std::move(observers))
 {
 }
 
@@ -34,10 +33,10 @@ void ScreenModeSwitch::setMode(int width, int height)
             m_savedPrimary = primary->footprint();
     } else if (width == m_savedPrimary.width && height == m_savedPrimary.height) {
         if (m_changed) {
-            applyTransition(m_connection, *now, *m_saved, false);
+            applyTransition(m_connection, *now, planRestore(*now, *m_saved, m_left), false);
             m_changed = false;
-            if (m_afterRestore)
-                m_afterRestore();
+            if (m_observers.afterRestore)
+                m_observers.afterRestore();
         }
         return;
     }
@@ -50,12 +49,22 @@ void ScreenModeSwitch::switchTo(const RandrLayout& now, int width, int height)
     if (!target || transitionRequests(now, *target).empty())
         return;
 
-    if (!m_changed && m_beforeChange)
-        m_beforeChange(*m_saved);
+    // Told before the requests too, so that a program dying in the middle of them leaves the
+    // guardian knowing what it meant to leave.
+    if (!m_changed && m_observers.beforeChange)
+        m_observers.beforeChange(*m_saved, *target);
+    else if (m_changed && m_observers.afterChange)
+        m_observers.afterChange(*target);
     m_changed = true;
+    m_left = *target;
     if (applyTransition(m_connection, now, *target, true) == TransitionResult::TransformRefused) {
         target = planSwitch(now, width, height, false);
         if (target)
             applyTransition(m_connection, now, *target, false);
     }
+    // What the server made of the requests, refused ones included, is what counts as left.
+    if (const std::optional<RandrLayout> after = m_connection.readLayout())
+        m_left = *after;
+    if (m_observers.afterChange)
+        m_observers.afterChange(m_left);
 }

@@ -1,8 +1,8 @@
 // The program's screen switch over RandR 1.2+, behind the two calls the window makes: the first
 // setMode saves the whole configuration and switches the primary output; a later setMode with
-// the size the primary had when it was saved puts the saved configuration back, all of it,
-// whatever changed meanwhile, or does nothing at all when the switch changed nothing. Any other
-// size switches the primary output again, keeping what was saved.
+// the size the primary had when it was saved puts back what the switch changed, where nobody
+// has changed it since (see planRestore), or does nothing at all when the switch changed
+// nothing. Any other size switches the primary output again, keeping what was saved.
 #pragma once
 
 #include "LayoutTransition.h"
@@ -13,13 +13,17 @@
 
 class ScreenModeSwitch {
 public:
-    // beforeChange gets the saved configuration before the first request that changes anything
-    // is made; afterRestore is called once it has been put back.
-    using BeforeChange = std::function<void(const RandrLayout& saved)>;
-    using AfterRestore = std::function<void()>;
+    struct Observers {
+        // The saved configuration and the one planned, before the first request that changes
+        // anything is made.
+        std::function<void(const RandrLayout& saved, const RandrLayout& planned)> beforeChange;
+        // The configuration as a switch left it, read back after its requests.
+        std::function<void(const RandrLayout& left)> afterChange;
+        // Called once the restore has been made.
+        std::function<void()> afterRestore;
+    };
 
-    explicit ScreenModeSwitch(RandrConnection& connection, BeforeChange beforeChange = {},
-                              AfterRestore afterRestore = {});
+    explicit ScreenModeSwitch(RandrConnection& connection, Observers observers = {});
 
     // The primary output's area of the screen now (see RandrLayout::primaryCrtc), or nothing
     // when no CRTC is lit.
@@ -33,9 +37,9 @@ private:
     void switchTo(const RandrLayout& now, int width, int height);
 
     RandrConnection& m_connection;
-    BeforeChange m_beforeChange;
-    AfterRestore m_afterRestore;
+    Observers m_observers;
     std::optional<RandrLayout> m_saved;
+    RandrLayout m_left;
     RandrRect m_savedPrimary;
     bool m_changed = false;
 };

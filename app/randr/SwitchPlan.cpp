@@ -1,5 +1,6 @@
 // Planning the switch. Mirrors are found by geometry, since RandR records no "same as": a lit
-// CRTC whose area on the screen equals the primary's shows the same picture. Outputs further
+// CRTC whose area on the screen starts at the primary's corner shows the same picture, all of
+// it or the part it is large enough for. Outputs further
 // right or further down than the primary's right or bottom edge move with that edge, so that an
 // extended desktop stays joined to the primary when it changes size.
 #include "SwitchPlan.h"
@@ -84,7 +85,9 @@ std::optional<RandrLayout> planSwitch(const RandrLayout& now, int width, int hei
             continue;
         }
         const RandrRect area = crtc.footprint();
-        if (area == before) {
+        // A mirror: the same area, or one of another size from the same corner, as display
+        // tools make it when the two outputs have no size in common.
+        if (area.x == before.x && area.y == before.y) {
             if (const RandrMode* mode = modeCovering(now, crtc, width, height)) {
                 setMode(crtc, *mode);
                 crtc.transform = {};

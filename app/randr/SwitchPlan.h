@@ -1,6 +1,6 @@
 // The switch of the primary output to a size, planned as the configuration to arrive at. The
-// primary output's CRTC takes a mode of that size; an output that mirrors it (same place, same
-// size) follows where it offers such a mode, and otherwise keeps showing the primary's picture,
+// primary output's CRTC takes a mode of that size; an output that mirrors it (its area starts at
+// the primary's corner, of the same size or not) follows where it offers such a mode, and otherwise keeps showing the primary's picture,
 // scaled by a transform when that is allowed or at its own mode with the screen kept large
 // enough for it; outputs beside the primary keep their modes and stay beside it. No output is
 // lit or turned off.

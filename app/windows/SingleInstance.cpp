@@ -13,14 +13,26 @@ constexpr DWORD WindowCheckIntervalMs = 100;
 
 SingleInstance::SingleInstance()
 {
-    m_mutex = CreateMutexW(nullptr, FALSE, MutexName);
+    // Owned by the first start's main thread, so that a later start can wait for its end; one
+    // that was killed leaves the mutex abandoned, which the waiter takes as well.
+    m_mutex = CreateMutexW(nullptr, TRUE, MutexName);
     m_first = !(m_mutex && GetLastError() == ERROR_ALREADY_EXISTS);
 }
 
 SingleInstance::~SingleInstance()
 {
-    if (m_mutex)
-        CloseHandle(m_mutex);
+    if (!m_mutex)
+        return;
+    if (m_first)
+        ReleaseMutex(m_mutex);
+    CloseHandle(m_mutex);
+}
+
+bool SingleInstance::waitForRunningEnd(DWORD timeoutMs)
+{
+    const DWORD result = WaitForSingleObject(m_mutex, timeoutMs);
+    m_first = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
+    return m_first;
 }
 
 void SingleInstance::raiseRunning() const

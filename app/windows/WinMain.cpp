@@ -1,9 +1,12 @@
 // The program entry on Windows: one Vedaris per login (a second start brings the running window
-// to the front and ends with exit code 0); then the application and the one window, the event
-// loop until the window is closed, the window destroyed (which restores the screen), exit code 0.
-// The program reads no command line and no file.
+// to the front and, unless that one ends meanwhile because it was closing, ends with exit code
+// 0); then the screen guardian beside the program, the application and the one window, the
+// event loop until the window is closed, the window destroyed (which restores the screen),
+// exit code 0. Started as the guardian, the same file
+// does nothing else (GuardianProcess.h). The program reads no command line and no file.
 #include "Application.h"
 #include "ConsoleSignals.h"
+#include "GuardianProcess.h"
 #include "SingleInstance.h"
 #include "TmainForm.h"
 #include "Win32Program.h"
@@ -13,6 +16,10 @@
 #include <string>
 
 namespace {
+
+// How long a start made while Vedaris runs waits for it to end, should it be closing: a close
+// waits for a reveal under way (a few half-second steps), then puts the screen back.
+constexpr DWORD ClosingWaitMs = 10000;
 
 // The program file's path, which names the task-bar entry.
 Text programPath()
@@ -32,10 +39,14 @@ Text programPath()
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
-    const SingleInstance instance;
+    if (const auto pipe = GuardianProcess::inheritedPipe())
+        return GuardianProcess::guard(*pipe);
+
+    SingleInstance instance;
     if (!instance.first()) {
         instance.raiseRunning();
-        return 0;
+        if (!instance.waitForRunningEnd(ClosingWaitMs))
+            return 0;
     }
 
     // The application sees the program's name and nothing else of its command line.
@@ -44,7 +55,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     char* argv[] = {name.data(), nullptr};
     Application app(argc, argv);
 
-    WindowsDisplayMode display;
+    GuardianProcess guardian;
+    WindowsDisplayMode display(&guardian);
     FormEnvironment environment;
     environment.display = &display;
     auto form = std::make_unique<TmainForm>(environment);

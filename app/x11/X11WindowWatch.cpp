@@ -1,14 +1,16 @@
 // The destroyed window is seen as a DestroyNotify on Qt's own connection (Qt selects structure
 // events on its windows but has no use for this one). The killed connection is seen where Qt
 // ends the process: Qt calls exit() from its event processing, so an exit handler of ours runs
-// first among the handlers; it recognises the case by Qt's connection being in error, and a
-// message filter keeps Qt's misleading warnings about it off the terminal.
+// first among the handlers; it recognises the case by Qt's connection being in error, tells a
+// killed connection from a server that ended by trying a new one, and a message filter keeps
+// Qt's misleading warnings about it off the terminal.
 #include "X11WindowWatch.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <X11/Xlib.h>
 #include <xcb/xcb.h>
 
 #include <atomic>
@@ -52,17 +54,47 @@ void filterMessages(QtMsgType type, const QMessageLogContext& context, const QSt
         previousHandler(type, context, text);
 }
 
+// Whether the X server still takes connections: a connection of ours killed by another client
+// leaves it running, a server that ended takes none.
+bool serverAnswers()
+{
+    xcb_connection_t* probe = xcb_connect(watchedDisplay.c_str(), nullptr);
+    const bool answers = xcb_connection_has_error(probe) == 0;
+    xcb_disconnect(probe);
+    return answers;
+}
+
+// Says which of the two happened and ends; the rest of the shutdown would only talk to the
+// dead connection.
+[[noreturn]] void reportLostConnection()
+{
+    if (serverAnswers()) {
+        std::fprintf(stderr,
+                     "vedaris: the window's connection to the X display %s was closed from "
+                     "outside, by xkill or another program; ending, the screen is put back\n",
+                     watchedDisplay.c_str());
+    } else {
+        std::fprintf(stderr,
+                     "vedaris: the X display %s has gone away (its server ended); ending\n",
+                     watchedDisplay.c_str());
+    }
+    std::fflush(stderr);
+    ::_exit(1);
+}
+
 void reportKilledConnection()
 {
-    if (endingNormally.load() || !connectionBroken())
-        return;
-    std::fprintf(stderr,
-                 "vedaris: the window's connection to the X display %s was closed from outside "
-                 "(xkill?); ending, the screen is put back\n",
-                 watchedDisplay.c_str());
-    std::fflush(stderr);
-    // What is left of the shutdown would only talk to the dead connection.
-    ::_exit(1);
+    if (!endingNormally.load() && connectionBroken())
+        reportLostConnection();
+}
+
+// One of the program's own Xlib connections (the claim, the screen switch) lost: Xlib would
+// print its own guess and exit.
+int xlibConnectionLost(Display*)
+{
+    if (endingNormally.load())
+        ::_exit(1);
+    reportLostConnection();
 }
 
 } // namespace
@@ -78,6 +110,7 @@ X11WindowWatch::X11WindowWatch(QWidget* window, std::string displayName,
     static const bool exitHandlerInstalled = std::atexit(reportKilledConnection) == 0;
     Q_UNUSED(exitHandlerInstalled);
     previousHandler = qInstallMessageHandler(filterMessages);
+    XSetIOErrorHandler(xlibConnectionLost);
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 

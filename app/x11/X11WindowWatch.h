@@ -7,6 +7,8 @@
 //   process. The program says instead, in one line, that its window was closed from outside,
 //   and ends with exit code 1 without running the rest of the shutdown (which would talk to the
 //   dead connection); the screen guardian then puts the screen back.
+// - The X server itself ended: the same end, with a line saying so (there is no screen left to
+//   put back).
 #pragma once
 
 #include <QAbstractNativeEventFilter>

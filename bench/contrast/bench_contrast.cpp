@@ -1,15 +1,19 @@
 // Prints how well the annotations of the three demonstrations stand out from the scene behind
 // them: each arrow and formula composed at its place over its scene's background (at every
 // place the reveal shows it), measured as Contrast.h describes, against the goal that the worst
-// tenth of the ink reaches 4.5:1. It never fails on the figures; it exits 1 only when a
-// picture cannot be decoded.
+// tenth of the ink reaches 4.5:1; then the same annotations in their revealed scenes as a
+// projector shows them (ProjectorView.h), against the goals of that view. It never fails on the
+// figures; it exits 1 only when a picture cannot be decoded.
 #include "AnnotationPlacements.h"
 #include "Contrast.h"
 #include "PictureLibrary.h"
+#include "ProjectorView.h"
+#include "RevealedScene.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -70,5 +74,38 @@ int main(int argc, char** argv)
     std::printf("\nink: opaque pixels, less a halo and the blend into it where the picture has one; p10: the\n"
                 "ratio at the worst tenth of the ink; shades: distinct ink colours at its edges (more than\n"
                 "two: smoothed), label: the same inside an arrow's label.\n");
+
+    std::printf("\nAs a projector shows them: each revealed scene scaled to %.0f %% and washed out\n\n", kProjectorScale * 100);
+    std::printf("%-10s %-14s %8s %8s %8s %8s %7s %7s %7s  %s\n", "picture", "scene", "reaches", "letters", "whole",
+                "goal", "stroke", "shaft", "head", "met");
+    for (const AnnotationPlacement& placement : annotationPlacements()) {
+        if (!inRevealedScene(placement))
+            continue;
+        QString error;
+        const QImage scene = revealedScene(placement.scene, &error);
+        const std::optional<StillPicture> annotation = load(placement.picture);
+        if (scene.isNull() || !annotation) {
+            allDecoded = false;
+            continue;
+        }
+        const QImage& picture = annotation->drawn(true);
+        const QRgb surround = surroundOf(picture, placement.ink);
+        const ProjectorFigures f = measureOnProjector(asProjectorShows(scene), picture, placement.place, placement.ink,
+                                                      surround, placement.labelBox);
+        const double reaches = wcagRatio(washedOut(placement.ink), washedOut(surround));
+        const double goal = kProjectorTextShare * std::min(kProjectorContrastGoal, reaches);
+        const double letters = placement.isArrow() ? f.labelP10 : f.inkP10;
+        bool met = letters >= goal && f.inkP10 >= kProjectorLineShare * reaches;
+        if (placement.isArrow())
+            met = met && f.strokeWidth >= kProjectorLeastStroke && f.headThickness >= kProjectorLeastHead
+                && f.headThickness >= f.shaftThickness + kProjectorHeadOverShaft;
+        std::printf("%-10s %-14s %6.2f:1 %6.2f:1 %6.2f:1 %6.2f:1 %7.2f %7.2f %7.2f  %s\n", placement.picture,
+                    placement.scene, reaches, letters, f.inkP10, goal, f.strokeWidth, f.shaftThickness, f.headThickness,
+                    met ? "yes" : "no");
+    }
+    std::printf("\nreaches: the washed-out ink against its halo or the panel; letters: the worst tenth of the\n"
+                "letters' stroke centres (a label's without its sign), whole: of all the picture's, goal: for\n"
+                "the letters; stroke: a label's median stroke width, shaft and head: its vector sign's, in\n"
+                "projected px.\n");
     return allDecoded ? 0 : 1;
 }

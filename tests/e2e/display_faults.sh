@@ -2,9 +2,9 @@
 # Faults from outside while the program runs: the user changes the screen size under it, and
 # Ctrl+C, kill or logout (SIGINT, SIGTERM, SIGHUP) arrive in the middle of a staged reveal.
 # Whatever happened, the program ends with exit code 0 and puts the screen back to the size it
-# had at start (1920 x 1080), not to a size set later; and a signal during a reveal ends the
-# program only after the reveal's remaining steps have run: the annotations after the signal
-# still appear, and the program lives on until the reveal's last step is due.
+# had at start (1920 x 1080), or leaves the size the user set meanwhile; and a signal during a
+# reveal ends the program only after the reveal's remaining steps have run: the annotations
+# after the signal still appear, and the program lives on until the reveal's last step is due.
 #
 # The reveal is watched on the screen: one-direction scene, "старт", and as soon as the first
 # annotation (S1) is seen the signal is sent. The annotations are recognised by pixels of their
@@ -25,11 +25,11 @@ readonly ShownShare=90
 # size the user switches to meanwhile ("-": none) | when the ending comes (idle, or in the
 # reveal) | ending (a key, or a signal) | exit code | screen at the end
 readonly Cases=(
-  "1280x1024 idle key:Escape 0 1920x1080"
+  "1280x1024 idle key:Escape 0 1280x1024"
   "- reveal signal:INT 0 1920x1080"
   "- reveal signal:TERM 0 1920x1080"
   "- reveal signal:HUP 0 1920x1080"
-  "1280x1024 reveal signal:TERM 0 1920x1080"
+  "1280x1024 reveal signal:TERM 0 1280x1024"
 )
 
 now_ms() {

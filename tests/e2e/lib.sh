@@ -132,7 +132,7 @@ e2e_wait_for() {
 }
 
 # Both the process and the title must match (xdotool takes any one of them unless told --all):
-# a program may show other windows, such as the Windows build's task-bar window "Vedaris".
+# a program may show other windows, such as the Windows build's task-bar window "vedaris".
 e2e_find_window() {
   E2E_WINDOW=$(xdotool search --all --onlyvisible --pid "$E2E_PID" --name '^Ведарис$' 2>/dev/null |
     head -n 1)

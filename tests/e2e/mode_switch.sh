@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The screen-mode switch seen from outside: while the program runs the screen is 1600 x 900 and
 # the window stands at 0, 200 with an outer size of 1600 x 500; Escape ends it with exit code 0
-# and the screen is back at the size it had when the program started, not at whatever it was
-# switched to meanwhile.
+# and the screen is back at the size it had when the program started, unless the user switched
+# it to a size of their own meanwhile: that one is kept.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -14,7 +14,7 @@ cases=(
   "1920x1080 - 1920x1080"
   "$ScreenMode - $ScreenMode"
   "1280x1024 - 1280x1024"
-  "1920x1080 1280x1024 1920x1080"
+  "1920x1080 1280x1024 1280x1024"
 )
 
 for row in "${cases[@]}"; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A second output beside the laptop's panel, as in a classroom with a projector: mirrored (with
-# and without a 1600 x 900 mode of its own), extended to the right, and on a server whose panel
-# has no 1600 x 900 at all. While the program runs no output is off, a mirror follows the panel
+# and without a 1600 x 900 mode of its own, and at another size from the same corner), extended
+# to the right, and on a server whose panel has no 1600 x 900 at all. While the program runs no output is off, a mirror follows the panel
 # where it can, an extended output stays beside it, and the window stands on the panel; after
 # Escape, SIGTERM and kill -9 (then the guardian restores) the whole configuration is back as it
 # was: every output's mode, place and rotation, the primary and the screen size. Where the
@@ -14,57 +14,40 @@
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=randr_watch.sh
+source "$(dirname "$0")/randr_watch.sh"
 e2e_init "$@"
 
 readonly Modeline1600x900="112.63 1600 1696 1856 2112 900 903 908 934 -hsync +vsync"
 
-# server ; case ; a 1600x900 mode given to the panel (yes/no) ; the projector's modes ; how it
-# stands ; the configuration at the start ; while running ; the window's outer geometry
+# server ; case ; a 1600x900 mode given to the panel (yes/no) ; the projector's modes ; its mode
+# and how it stands ; the configuration at the start ; while running ; the window's outer geometry
 readonly Cases=(
-  "dummy;mirrored, the projector offers 1600x900;no;1920x1080 1600x900;--same-as DUMMY0;\
+  "dummy;mirrored, the projector offers 1600x900;no;1920x1080 1600x900;--mode 1920x1080 --same-as DUMMY0;\
 screen 1920x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+0+0 normal;\
 screen 1600x900 | DUMMY0* 1600x900+0+0 normal | DUMMY1 1600x900+0+0 normal;\
 $OuterGeometryOnScreenMode"
-  "dummy;extended right of the panel;no;1920x1080 1600x900;--right-of DUMMY0;\
+  "dummy;mirrored, the projector of another size offers 1600x900;no;1280x1024 1600x900;\
+--mode 1280x1024 --same-as DUMMY0;\
+screen 1920x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1280x1024+0+0 normal;\
+screen 1600x900 | DUMMY0* 1600x900+0+0 normal | DUMMY1 1600x900+0+0 normal;\
+$OuterGeometryOnScreenMode"
+  "dummy;extended right of the panel;no;1920x1080 1600x900;--mode 1920x1080 --right-of DUMMY0;\
 screen 3840x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+1920+0 normal;\
 screen 3520x1080 | DUMMY0* 1600x900+0+0 normal | DUMMY1 1920x1080+1600+0 normal;\
 $OuterGeometryOnScreenMode"
-  "dummy-no-1600x900;refused: the panel has no 1600x900;no;1920x1080;--same-as DUMMY0;\
+  "dummy-no-1600x900;refused: the panel has no 1600x900;no;1920x1080;--mode 1920x1080 --same-as DUMMY0;\
 screen 1920x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+0+0 normal;\
 screen 1920x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+0+0 normal;\
 160 290 $OuterSize"
-  "dummy-no-1600x900;mirrored, the projector has no 1600x900;yes;1920x1080;--same-as DUMMY0;\
+  "dummy-no-1600x900;mirrored, the projector has no 1600x900;yes;1920x1080;--mode 1920x1080 --same-as DUMMY0;\
 screen 1920x1080 | DUMMY0* 1920x1080+0+0 normal | DUMMY1 1920x1080+0+0 normal;\
 screen 1920x1080 | DUMMY0* 1600x900+0+0 normal | DUMMY1 1920x1080+0+0 normal;\
 $OuterGeometryOnScreenMode"
 )
 readonly Endings=(Escape TERM KILL)
 
-WATCH_PID=""
-WATCH_LOG=""
-
-# Whether the recorder is listening: it has seen a property set that changes nothing.
-watch_ready() {
-  xrandr --output DUMMY0 --set non-desktop 0
-  grep -q 'property non-desktop' "$WATCH_LOG"
-}
-
-# Starts recording every RandR event of the server and waits until the recorder listens.
-start_watch() {
-  WATCH_LOG="$E2E_WORK/randr-events.log"
-  xev -root -event randr >"$WATCH_LOG" 2>&1 &
-  WATCH_PID=$!
-  e2e_wait_for watch_ready || e2e_abort "the RandR event recorder did not start"
-}
-
-stop_watch() {
-  if [ -n "$WATCH_PID" ]; then
-    kill "$WATCH_PID" 2>/dev/null || true
-    wait "$WATCH_PID" 2>/dev/null || true
-    WATCH_PID=""
-  fi
-}
-
+# The panel alone at 1920 x 1080, primary; then the case's own modes and the projector lit.
 # The panel alone at 1920 x 1080, primary; then the case's own modes and the projector lit.
 arrange() {
   local panel_mode=$1 projector_modes=$2 placement=$3 mode
@@ -77,43 +60,8 @@ arrange() {
   for mode in $projector_modes; do
     xrandr --addmode DUMMY1 "$mode"
   done
-  # shellcheck disable=SC2086 # the placement is two words
-  xrandr --output DUMMY1 --mode 1920x1080 $placement
-}
-
-# The server's last configuration change (any CRTC request bumps it, even one that changes
-# nothing).
-# How often, since the recorder was ready, the panel (DUMMY0) or the projector (DUMMY1) lost
-# its picture: an output reported without a CRTC, or a CRTC of theirs reported without a mode.
-darkenings() {
-  awk '
-    /^ *output DUMMY[01], crtc [0-9]+,/ { ours[$4 + 0] = 1 }
-    /property non-desktop/ { ready = 1 }
-    ready && /^ *output DUMMY[01], crtc None/ { n++ }
-    ready && /^ *crtc [0-9]+, mode None/ { if (ours[$2 + 0]) n++ }
-    END { print n + 0 }' "$WATCH_LOG"
-}
-
-randr_set_time() {
-  local report
-  report=$(xrandr --current --verbose)
-  awk '$1 == "Timestamp:" { print $2; exit }' <<<"$report"
-}
-
-now_ms() {
-  local t=${EPOCHREALTIME/[.,]/}
-  echo $((t / 1000))
-}
-
-layout_is() {
-  [ "$(e2e_screen_layout)" == "$1" ]
-}
-
-# Gone, or a zombie waiting for its parent to collect it: it runs no more.
-guardian_gone() {
-  local state
-  state=$(ps -o stat= -p "$guardian" 2>/dev/null) || return 0
-  [ -z "$state" ] || [[ $state == Z* ]]
+  # shellcheck disable=SC2086 # the mode and placement are many words
+  xrandr --output DUMMY1 $placement
 }
 
 server=""
@@ -168,8 +116,8 @@ for row in "${Cases[@]}"; do
     fi
     e2e_expect "configuration after $ending" "$start" "$(e2e_screen_layout)"
     if [ -n "$guardian" ]; then
-      e2e_wait_for guardian_gone || true
-      e2e_expect "guardian ended with the program" yes "$(guardian_gone && echo yes || echo no)"
+      e2e_wait_for guardian_gone "$guardian" || true
+      e2e_expect "guardian ended with the program" yes "$(guardian_gone "$guardian" && echo yes || echo no)"
     fi
     stop_watch
     e2e_expect "times the panel or the projector went dark on the way" 0 "$(darkenings)"

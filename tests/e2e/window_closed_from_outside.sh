@@ -3,7 +3,8 @@
 # manager's "close" does): the program takes its normal close path, exit code 0, the screen
 # restored. Its X connection killed (xkill, xdotool windowkill): the program ends with exit
 # code 1 and one line saying what happened (not Qt's guess that the server died), and the
-# screen comes back all the same (through the guardian). A projector stands beside the panel,
+# screen comes back all the same (through the guardian). Last, the X server itself ended under
+# the program: exit code 1 and one line saying that the display has gone. A projector stands beside the panel,
 # so "back" means the whole configuration: every output's mode and place, the primary and the
 # screen size.
 set -euo pipefail
@@ -45,3 +46,13 @@ for row in "${Cases[@]}"; do
   e2e_wait_for layout_restored || true
   e2e_expect "the configuration after $command" "$Layout" "$(e2e_screen_layout)"
 done
+
+echo "== the X server ends"
+e2e_launch
+xharness_end_process "$XHARNESS_SERVER_PID"
+XHARNESS_SERVER_PID=""
+e2e_wait_exit
+e2e_expect "exit code after the server ended" 1 "$E2E_EXIT"
+said=$(grep -v '^QStandardPaths:' "$E2E_WORK/program.log" || true)
+e2e_expect "what the program wrote" \
+  "vedaris: the X display $DISPLAY has gone away (its server ended); ending" "$said"

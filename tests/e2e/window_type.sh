@@ -142,9 +142,9 @@ for row in "${WindowManagers[@]}"; do
   e2e_expect "$wm: the window has a frame" yes \
     "$([ "$(e2e_outer_window)" != "$E2E_WINDOW" ] && echo yes || echo no)"
   # The task-bar entry: the program file's name, and the program's icon beside it.
-  e2e_expect "$wm: WM_CLASS" '"vedaris", "Vedaris"' \
+  e2e_expect "$wm: WM_CLASS" '"vedaris", "vedaris"' \
     "$(xprop -id "$E2E_WINDOW" WM_CLASS | sed -n 's/^[^=]*= *//p')"
-  e2e_expect "$wm: icon name" '"Vedaris"' \
+  e2e_expect "$wm: icon name" '"vedaris"' \
     "$(xprop -id "$E2E_WINDOW" _NET_WM_ICON_NAME | sed -n 's/^[^=]*= *//p')"
   e2e_expect "$wm: the window has an icon" yes \
     "$(xprop -id "$E2E_WINDOW" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (' && echo yes || echo no)"

@@ -170,3 +170,8 @@ QWidget* qtFormWidget(const NativeForm& native)
 {
     return static_cast<const FormNative&>(native).widget();
 }
+
+void setAnnouncedFrame(const Form& form, const QMargins& frame)
+{
+    static_cast<const FormNative&>(form.nativeForm()).widget()->placement().setAnnouncedFrame(frame);
+}

@@ -13,12 +13,17 @@
 #include <QString>
 
 class Control;
+class Form;
+class QMargins;
 class QWidget;
 class QTimer;
 class Timer;
 
 // The widget that shows the control (the window itself for a form).
 QWidget* qtWidget(const Control& control);
+// Tells the form's window the frame that the window manager has announced for it before it is
+// first shown, so that it is shown at its final size and place (see WindowPlacement).
+void setAnnouncedFrame(const Form& form, const QMargins& frame);
 // The Qt timer behind a timer.
 QTimer* qtTimer(const Timer& timer);
 

@@ -46,11 +46,27 @@ void WindowPlacement::setOuterSize(const QSize& size, const QSize& smallestClien
     applySize();
 }
 
+void WindowPlacement::setAnnouncedFrame(const QMargins& frame)
+{
+    m_announcedFrame = frame;
+    applySize();
+}
+
 void WindowPlacement::placeOnFirstShow(const QPoint& frameTopLeft)
 {
     m_frameTopLeft = frameTopLeft;
     m_checksLeft = SettleChecks;
-    m_window->move(frameTopLeft);
+    if (m_announcedFrame) {
+        // The client's own place, which the window manager keeps (Qt maps a window that was
+        // placed by its client rectangle with static gravity): the frame then stands at
+        // frameTopLeft from the first map on.
+        applySize();
+        m_window->setGeometry(QRect(frameTopLeft + QPoint(m_announcedFrame->left(),
+                                                          m_announcedFrame->top()),
+                                    m_window->size()));
+    } else {
+        m_window->move(frameTopLeft);
+    }
     m_settleTimer.start();
 }
 
@@ -65,9 +81,9 @@ void WindowPlacement::windowGeometryChanged()
 void WindowPlacement::settle()
 {
     applySize();
-    if (m_window->frameGeometry().topLeft() != m_frameTopLeft)
+    if (knownFrame().topLeft() != m_frameTopLeft)
         m_window->move(m_frameTopLeft);
-    const QRect frame = m_window->frameGeometry();
+    const QRect frame = knownFrame();
     const std::optional<QSize> extra = FrameArithmetic::frameExtra(frame, m_window->geometry());
     const std::optional<QSize> wanted = wantedClientSize();
     const bool settled = extra && !extra->isNull() && frame.topLeft() == m_frameTopLeft
@@ -78,9 +94,19 @@ void WindowPlacement::settle()
         m_settleTimer.stop();
 }
 
+QRect WindowPlacement::knownFrame() const
+{
+    const QRect frame = m_window->frameGeometry();
+    const QRect client = m_window->geometry();
+    // Until the window manager has framed the window, Qt reports the client as its own frame.
+    if (m_announcedFrame && frame == client)
+        return client.marginsAdded(*m_announcedFrame);
+    return frame;
+}
+
 std::optional<QSize> WindowPlacement::wantedClientSize() const
 {
-    return FrameArithmetic::clientSizeFor(m_outerSize, m_smallestClient, m_window->frameGeometry(),
+    return FrameArithmetic::clientSizeFor(m_outerSize, m_smallestClient, knownFrame(),
                                           m_window->geometry());
 }
 

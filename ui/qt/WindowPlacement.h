@@ -1,13 +1,16 @@
 // Keeps a top-level window at an outer size and place that include the window manager's frame.
 //
-// The frame is only known once the window manager has taken the window, some time after it was
-// shown, and it may arrive without any move or resize of the client. So after the first show the
-// placement checks for a while (until the client has its size and the frame its top-left corner,
-// or two seconds) and shrinks the client and moves the window until the frame, title bar
-// included, is where and as large as wanted. After that it keeps only the size, whenever the frame changes;
-// the place is left to the user.
+// Where the window manager has announced its frame before the window is shown, the window is
+// given the client size and place that this frame makes final, and is mapped so: nothing moves or
+// resizes after it appears. Otherwise the frame is only known once the window manager has taken
+// the window, some time after it was shown, and it may arrive without any move or resize of the
+// client. Either way, after the first show the placement checks for a while (until the client has
+// its size and the frame its top-left corner, or two seconds) and shrinks the client and moves the
+// window until the frame, title bar included, is where and as large as wanted. After that it
+// keeps only the size, whenever the frame changes; the place is left to the user.
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -44,7 +47,11 @@ public:
     void setOuterSize(const QSize& size, const QSize& smallestClient);
     QSize outerSize() const { return m_outerSize; }
 
-    // Places the frame's top-left corner once, when the window is first shown.
+    // The frame the window manager has said it will give the window, before it is mapped; it
+    // stands for the frame until the real one is seen.
+    void setAnnouncedFrame(const QMargins& frame);
+
+    // Places the frame's top-left corner once, when the window is about to be first shown.
     void placeOnFirstShow(const QPoint& frameTopLeft);
 
     // To be called on the window's show, move and resize events.
@@ -55,11 +62,14 @@ private:
     void applySize();
 
     QWidget* m_window;
+    // The frame as it is seen, or as announced while it is not yet seen.
+    QRect knownFrame() const;
     std::optional<QSize> wantedClientSize() const;
 
     QSize m_outerSize;
     QSize m_smallestClient;
     QPoint m_frameTopLeft;
+    std::optional<QMargins> m_announcedFrame;
     int m_checksLeft = 0;
     QTimer m_settleTimer;
 };

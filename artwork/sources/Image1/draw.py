@@ -3,10 +3,14 @@ capitals with a glossy band, and below it its reflection on a glossy floor.
 
 Run from this folder: python3 draw.py   (writes title.svg)
 
-The capitals are drawn here as shapes of their own (bars, bowls, slanted strokes), with the
-proportions of a bold grotesque: upright stems 4 px and bars 2 px inside a dark outline of 1 px,
-so that every letter keeps its natural build at 15 px (a Д with its base bar and two legs below it, an А open at the foot with
-a clear counter above its crossbar). Stems and bars lie on whole pixels and stay crisp; curves and
+The capitals are drawn here as shapes of their own (bars, bowls, slanted strokes) in a wide,
+heavy grotesque, so that from the back of the room the seven of them read as one word across
+the title's width, with gaps of a few pixels between them rather than a letter's width: upright
+stems 6 px and bars 2 px inside a dark outline of 1 px, dark enough to stand 3:1 from the panel
+even washed out by a projector; every letter keeps its natural build at 15 px (a Д with its base
+bar and two legs below it, an А open at the foot, its crossbar high over long legs, with a clear
+counter above it). The glossy band runs between the top bars and the middle ones, so that it
+never washes out a bar. Stems and bars lie on whole pixels and stay crisp; curves and
 slants are sampled 8 x 8 per pixel and blended, edge pixels with the dark outline and the outline
 with the panel's own colour behind the picture, so their edges come out smooth where the picture
 stands. The letters are spaced as a title, by the white between them rather than by their boxes,
@@ -34,13 +38,14 @@ SUB = 8                       # samples per pixel and direction on curves and sl
 SPACING_DEPTH = 5
 
 PANEL = (0xfc, 0xfc, 0xfc)    # the stand's panel behind the title
-OUTLINE = (0x0e, 0x35, 0x79)
-# fill colour per row of the letters: mid-blue, a light glossy band across the middle, deeper
-# blue below it
+# dark enough that washed out by a projector it still stands 3:1 from the panel
+OUTLINE = (0x08, 0x1c, 0x44)
+# fill colour per row of the letters: mid-blue, a light glossy band across the middle (between
+# the top and the middle bars), deeper blue below it
 FILL = {
-    9: '#3b87e4', 10: '#3f8de8', 11: '#4a96ec', 12: '#69abf2', 13: '#9fcbf8', 14: '#c4e0fc',
-    15: '#8dbef4', 16: '#2a78dc', 17: '#2370d6', 18: '#206ad0', 19: '#1e65c9', 20: '#1c60c2',
-    21: '#1a5bbb', 22: '#1856b3', 23: '#1651ab', 24: '#1651ab',
+    9: '#3b87e4', 10: '#3f8de8', 11: '#69abf2', 12: '#9fcbf8', 13: '#c4e0fc', 14: '#8dbef4',
+    15: '#2a78dc', 16: '#2370d6', 17: '#206ad0', 18: '#1e65c9', 19: '#1c60c2', 20: '#1a5bbb',
+    21: '#1856b3', 22: '#1651ab', 23: '#1651ab', 24: '#1651ab',
 }
 # reflection: pale blue at the top fading to white
 REFLECT_FILL = (0xa9, 0xcb, 0xf2)
@@ -92,61 +97,69 @@ def also(shape, limit):
 
 
 # --- the letters, each from x 0 with its own width, cap height rows 9 to 23 ------------------
-# Upright stems are STEM px, bars 2 px; the dark outline adds a pixel on each side, and round or
-# slanted strokes are drawn a little heavier, as they look lighter than upright ones.
-STEM = 4
+# A wide, heavy face, so that the seven capitals fill the title's width as one word with narrow
+# gaps between them: upright stems are STEM px, bars BAR px; the dark outline adds a pixel on
+# each side, and round or slanted strokes are drawn a little heavier, as they look lighter than
+# upright ones. The bars stand on rows 9 and 10, 15 and 16, 22 and 23, clear of the glossy band.
+STEM, BAR = 6, 2
 
 
 def letter_ve():
+    width = 38
     stem = box(0, 9, STEM, 24)
-    upper = minus(rounded(0, 9, 20, 17, tr=4, br=3), rounded(STEM, 11, 16, 15, tr=1.5, br=1.5))
-    lower = minus(rounded(0, 15, 24, 24, tr=4.5, br=4.5), rounded(STEM, 17, 20, 22, tr=2, br=2))
-    return union(stem, upper, lower), 24
+    upper = minus(rounded(0, 9, width - 4, 17, tr=5, br=4), rounded(STEM, 11, width - 4 - STEM, 15, tr=2, br=2))
+    lower = minus(rounded(0, 15, width, 24, tr=5, br=5), rounded(STEM, 17, width - STEM, 22, tr=2.5, br=2.5))
+    return union(stem, upper, lower), width
 
 
 def letter_ie():
-    return union(box(0, 9, STEM, 24), box(0, 9, 20, 11), box(0, 15, 18, 17), box(0, 22, 21, 24)), 21
+    width = 32
+    return union(box(0, 9, STEM, 24), box(0, 9, width, 9 + BAR), box(0, 15, width - 4, 15 + BAR),
+                 box(0, 24 - BAR, width, 24)), width
 
 
 def letter_de():
     # a slanted left side and an upright right stem under one top bar, standing on a base bar
     # that runs out past both and ends in a leg on either side below the baseline
-    left = polygon((8.5, 9), (12.5, 9), (8, 20), (4, 20))
-    body = union(left, box(8.5, 9, 26, 11), box(26 - STEM, 9, 26, 20))
-    base = box(0, 20, 30, 22)
-    legs = union(box(0, 20, 3, 25), box(27, 20, 30, 25))
-    return union(body, base, legs), 30
+    width = 42
+    left = polygon((11, 9), (17, 9), (10, 21), (4, 21))
+    body = union(left, box(11, 9, width - 4, 9 + BAR), box(width - 4 - STEM, 9, width - 4, 21))
+    base = box(0, 21, width, 23)
+    legs = union(box(0, 20, 4, 25), box(width - 4, 20, width, 25))
+    return union(body, base, legs), width
 
 
 def letter_a():
-    # two slanted legs meeting in a flat apex; the counter above the crossbar and the gap
-    # between the feet below it both stay open
-    width, apex, leg = 30, 4, 4
+    # two slanted legs meeting in a flat apex; the crossbar stands high, so that a clear counter
+    # stays open over it and the legs run on well below it to their feet
+    width, apex, leg = 40, 8, 6
     a0 = (width - apex) / 2
     outer = polygon((a0, 9), (a0 + apex, 9), (width, 24), (0, 24))
     slope = a0 / 15  # px to the side per row
     # the inner sides are the outer ones moved inwards by a leg's width; they meet below the apex
     inner = polygon((width / 2, 9 + (2 * leg - apex) / (2 * slope)), (width - leg, 24), (leg, 24))
-    crossbar = also(box(0, 18, width, 20), outer)
+    crossbar = also(box(0, 16, width, 16 + BAR), outer)
     return union(minus(outer, inner), crossbar), width
 
 
 def letter_er():
+    width = 36
     stem = box(0, 9, STEM, 24)
-    bowl = minus(rounded(0, 9, 22, 18, tr=5, br=5), rounded(STEM, 11, 18, 16, tr=2, br=2))
-    return union(stem, bowl), 22
+    bowl = minus(rounded(0, 9, width, 19, tr=5, br=5), rounded(STEM, 11, width - STEM, 17, tr=2.5, br=2.5))
+    return union(stem, bowl), width
 
 
 def letter_i():
-    width = 24
+    width = 38
     right = width - STEM
-    diagonal = polygon((STEM, 18.5), (right, 9), (right, 14.5), (STEM, 24))
+    diagonal = polygon((STEM, 17), (right, 9), (right, 16), (STEM, 24))
     return union(box(0, 9, STEM, 24), box(right, 9, width, 24), diagonal), width
 
 
 def letter_es():
-    ring = minus(rounded(0, 9, 26, 24, 7.5, 7.5, 7.5, 7.5), rounded(4, 11, 22, 22, 5.5, 5.5, 5.5, 5.5))
-    return minus(ring, box(16, 14, 27, 19)), 26
+    width = 38
+    ring = minus(rounded(0, 9, width, 24, 7.5, 7.5, 7.5, 7.5), rounded(STEM, 11, width - STEM, 22, 5, 5, 5, 5))
+    return minus(ring, box(width - 13, 14, width + 1, 19)), width
 
 
 TITLE = [letter_ve, letter_ie, letter_de, letter_a, letter_er, letter_i, letter_es]  # ВЕДАРИС

@@ -11,10 +11,11 @@ Binding layout, in the picture's own pixels:
 - the Y axis: black, columns 70 and 71 from row 7 to a V-shaped head pointing down whose tip is
   at row 270, with a bold Y at x 43 to 56, rows 254 to 272;
 - a bold 0 at x 48 to 60, rows 42 to 60.
-Along the triangle the annotations draw over the water (S1, S2 and S), the water is lighter and
-calm. The scenery is scattered with a fixed seed, so the picture is the same on every run.
+The water shows nothing of the triangle the annotations draw over it (S1, S2 and S) before they
+are revealed: its streaks and ripples are scattered evenly, and it turns light early enough that
+the teal arrows, which bring their own halos, stand out wherever they are drawn. The scenery is
+scattered with a fixed seed, so the picture is the same on every run.
 """
-import math
 import random
 import sys
 from pathlib import Path
@@ -30,7 +31,9 @@ BLACK = "#000000"
 
 GRASS, GRASS_DARK, GRASS_LIGHT = "#9bdc5e", "#5fae34", "#c4ef8c"
 SAND, SAND_DARK, SAND_LIGHT, SAND_EDGE = "#dc8e3e", "#b5682a", "#efb46c", "#8a4a1c"
-WATER_STOPS = [(0.0, "#1a7fe6"), (0.18, "#2d97ee"), (0.45, "#67bdf2"), (0.75, "#b4e3f6"),
+# Deep blue only left of where the arrows start (x 192): from there on the water is light enough
+# for the teal ink (4.5:1 or more) where an arrow's transparent rows let the water show beside it.
+WATER_STOPS = [(0.0, "#1a7fe6"), (0.07, "#2d97ee"), (0.15, "#82d4f7"), (0.55, "#b4e3f6"),
                (1.0, "#eafcff")]
 
 GRASS_TOP = (0, 5)        # rows
@@ -58,15 +61,6 @@ BARB_HALF = 1.15          # half the thickness of the arrowheads' barbs
 CLEAR_STREAKS = [(0, 30, W, 44), (1100, 24, 1170, 52), (36, 246, 90, 280), (40, 38, 66, 64)]
 CLEAR_RIPPLES = CLEAR_STREAKS + [(60, 0, 82, H)]
 
-# The right triangle the scene's three arrows draw, S1 along the current, S2 across it and S
-# the hypotenuse (the middles of their lines): the water along it is calm and lighter, so that
-# the dark teal arrows and their labels stand out from it. The streaks and ripples keep
-# CALM_MARGIN away from its sides.
-TRIANGLE = [(192.0, 68.0), (703.0, 68.0), (703.0, 209.5)]
-CALM = "#d6f2fb"
-CALM_WIDTH, CALM_SOFTNESS, CALM_MARGIN = 26, 4, 18
-
-
 def axes():
     pix = {(x, y) for x in range(X_AXIS_FROM, X_AXIS_TIP + 1) for y in (X_AXIS_ROW, X_AXIS_ROW + 1)}
     pix |= v_head(X_AXIS_TIP, X_AXIS_ROW + 1.0, 1, 0, HEAD_LEN, HEAD_HALF, BARB_HALF,
@@ -91,36 +85,7 @@ def letters():
 
 
 def clear_of(zones, x0, y0, x1, y1):
-    return all(x1 < a or x0 > c or y1 < b or y0 > d for a, b, c, d in zones) and off_triangle(x0, y0, x1, y1)
-
-
-def _distance(px, py, a, b):
-    (ax, ay), (bx, by) = a, b
-    dx, dy = bx - ax, by - ay
-    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
-    return math.hypot(ax + t * dx - px, ay + t * dy - py)
-
-
-def _inside(px, py):
-    (ax, ay), (bx, by), (cx, cy) = TRIANGLE
-    return ay <= py <= cy and ax <= px <= bx and (py - ay) <= (px - ax) * (cy - ay) / (bx - ax)
-
-
-def off_triangle(x0, y0, x1, y1):
-    """Whether a box stays outside the triangle and CALM_MARGIN away from its sides (tested along
-    the box's edges, every few pixels, which is close enough for streaks and ripples)."""
-    sides = list(zip(TRIANGLE, TRIANGLE[1:] + TRIANGLE[:1]))
-    n = max(2, int((x1 - x0) / 4) + 1)
-    points = [(x0 + (x1 - x0) * i / (n - 1), y) for i in range(n) for y in (y0, (y0 + y1) / 2, y1)]
-    return all(not _inside(px, py) and _distance(px, py, a, b) >= CALM_MARGIN
-               for px, py in points for a, b in sides)
-
-
-def calm_band():
-    """The lighter water along the triangle, its edges softened into the river's blue."""
-    d = "M" + " L".join(f"{x} {y}" for x, y in TRIANGLE) + " Z"
-    return (f'<path d="{d}" fill="{CALM}" fill-opacity="0.55" stroke="{CALM}" stroke-width="{CALM_WIDTH}" '
-            f'stroke-linejoin="round" filter="url(#soft)"/>')
+    return all(x1 < a or x0 > c or y1 < b or y0 > d for a, b, c, d in zones)
 
 
 def band(rows, fill):
@@ -172,7 +137,6 @@ def water(rng):
     # Shallow, lighter water along both banks.
     out.append(f'<rect x="0" y="{y0}" width="{W}" height="4" fill="#ffffff" opacity="0.28"/>')
     out.append(f'<rect x="0" y="{y1 - 3}" width="{W}" height="4" fill="#ffffff" opacity="0.28"/>')
-    out.append(calm_band())
     # Long horizontal light streaks.
     for _ in range(90):
         x = rng.uniform(-100, W)
@@ -211,8 +175,6 @@ def main():
     defs = [f'<linearGradient id="water" x1="0" y1="0" x2="{W}" y2="0" gradientUnits="userSpaceOnUse">{stops}</linearGradient>']
     for rows in (GRASS_TOP, BANK_TOP, BANK_BOTTOM, GRASS_BOTTOM):
         defs.append(f'<clipPath id="clip{rows[0]}"><rect x="0" y="{rows[0]}" width="{W}" height="{rows[1] - rows[0] + 1}"/></clipPath>')
-    defs.append(f'<filter id="soft" x="-10%" y="-30%" width="120%" height="160%">'
-                f'<feGaussianBlur stdDeviation="{CALM_SOFTNESS}"/></filter>')
     defs.append(f'<clipPath id="clipwater"><rect x="0" y="{WATER[0]}" width="{W}" height="{WATER[1] - WATER[0] + 1}"/></clipPath>')
     body = []
     body += grass(rng, GRASS_TOP)

@@ -4,7 +4,9 @@
 Run it from anywhere: it writes frame0.svg .. frame4.svg next to itself. The pose table below is
 the whole animation; everything else is the character, which stays the same in every frame.
 Around its dark outline every frame has a pale fringe, one pixel wide, so that the figure keeps
-its silhouette over the warm colours of an autumn wood as well as over water and sky.
+its silhouette over the warm colours of an autumn wood as well as over water and sky; it stops
+above the boat's deck, which the boots stand on, and stays out of the gaps of the figure's own
+shape, so that the explorer stands on the boat instead of lying on it like a sticker.
 Rx_robot is this picture mirrored (see ../Rx_robot/mirror.py), so run that one afterwards.
 """
 
@@ -14,15 +16,17 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True  # keep the source folders free of caches
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from drawing.pixelart import (N8, Canvas, capsule, circle, ellipse, halo, polygon, rect,  # noqa: E402
+from drawing.pixelart import (Canvas, capsule, circle, ellipse, fringe, polygon, rect,  # noqa: E402
                               rotate, write_frames)
 from drawing.explorer import (  # noqa: E402
     INK, RIM, RIM_LIGHT, GLASS, GLASS_SHADE, HAIR, HAIR_DARK, HAIR_LIGHT, SKIN, SKIN_SHADE,
     CHIN, EAR_INNER, NOSE, NOSE_LIGHT, NOSE_DARK, SHINE, BLUSH, EYE, COLLAR, COLLAR_SHADE,
-    TROUSERS, TROUSERS_DARK, TROUSERS_LIGHT, BOOT, BOOT_LIGHT, SOLE, HAND, HAND_SHADE)
+    TROUSERS, TROUSERS_DARK, TROUSERS_LIGHT, BOOT, BOOT_LIGHT, SOLE, HAND, HAND_SHADE, FRINGE)
 
 W, H = 52, 64
 GROUND = 63  # the bottom row, where the soles stand
+ON_DECK = 55  # the first row in front of the boat (its deck edge stands 8 px above the soles)
+FIGURE_GAP = 2  # gaps this narrow in the figure's own shape get no fringe
 
 HELMET, HELMET_LIGHT, HELMET_DARK, HELMET_BAND = '#8f7c2c', '#b59f45', '#6a5a1e', '#4e421a'
 JACKET, JACKET_LIGHT, JACKET_DARK = '#dba420', '#f0c444', '#a9790f'
@@ -31,7 +35,6 @@ BELT, BUCKLE = '#2d2a2e', '#c9ced2'
 FAR_HAND = '#dcb78c'
 # a pale ring just outside the dark outline: the red nose and the mustard jacket would otherwise
 # melt into the red and orange autumn trees behind the mirrored walker, most of all when projected
-FRINGE = '#fff8e4'
 
 # One row per frame: the figure's vertical offset, the two legs (hip, knee, ankle, foot angle in
 # degrees, positive turns the toe down) drawn rear first, the near hand and the far hand.
@@ -221,16 +224,8 @@ def draw_frame(pose):
     draw_torso(c, dy)
     draw_arm(c, (25.5, 42.5 + dy), pose['hand'], SLEEVE, JACKET, HAND, HAND_SHADE)
     draw_head(c, dy)
-    draw_fringe(c, dy)
+    fringe(c, FRINGE, top=dy, carrier=ON_DECK, gap=FIGURE_GAP)
     return c
-
-
-def draw_fringe(c, dy):
-    """Rings the figure with FRINGE, one pixel wide, inside the frame's rectangle (from row dy)."""
-    figure = {(x, y) for y in range(c.height) for x in range(c.width) if c.px[y][x]}
-    for x, y in halo(figure, N8):
-        if y >= dy:
-            c.put(x, y, FRINGE)
 
 
 def problems(c, index, pose):

@@ -3,8 +3,13 @@
 Run from this folder: python3 draw.py   (writes frame0.svg ... frame5.svg)
 
 The wheels stay put in every frame; the body (with the driver, the hood and the fenders) bounces
-on its springs: dy is its offset from the rest height (negative = higher). Exhaust puffs trail
-behind the rear wheel.
+on its springs: dy is its offset from the rest height (negative = higher). When it rides high its
+dark underside fills the room down to where it sits at rest, so that the car never seems to stand
+on stilts. Exhaust puffs trail behind the rear wheel.
+
+A light fringe one pixel wide rings the car where it meets the city, so that its red reads on
+the green and grey behind it; it stops above the road under the wheels and stays out of the
+narrow gaps between the body and the wheels.
 """
 
 import sys
@@ -12,7 +17,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True  # keep the source folders free of caches
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from drawing.pixelart import edge, polygon, rect  # noqa: E402
+from drawing.pixelart import edge, fringe_ring, polygon, rect  # noqa: E402
 from drawing.pixelgrid import Grid, disc, ellipse, line, ring  # noqa: E402
 
 W, H = 74, 36
@@ -48,6 +53,8 @@ HOOD_LINE = '#3a3a3a'
 SMOKE_DARK = '#3e3e3e'
 SMOKE = '#9a9a9a'
 SMOKE_LIGHT = '#cbcbcb'
+FRINGE = '#fff6ea'
+ON_ROAD, CAR_GAP = 34, 2   # no fringe from this row down, nor in gaps this narrow
 
 REAR_WHEEL = (18.5, 29.5)
 FRONT_WHEEL = (57.5, 29.5)
@@ -136,8 +143,8 @@ def body(g, dy, underside):
     for (cx, cy) in (REAR_WHEEL, FRONT_WHEEL):     # wheel arches
         shell -= disc(cx, cy + dy, ARCH_R)
     if underside:
-        # the darker underside of the body, seen when it rides high
-        band = {(x, y + k) for (x, y) in shell for k in (1, 2)} - shell
+        # the darker underside of the body, seen when it rides high, down to its rest height
+        band = {(x, y + k) for (x, y) in shell for k in range(1, max(2, -dy) + 1)} - shell
         for (cx, cy) in (REAR_WHEEL, FRONT_WHEEL):
             band -= disc(cx, cy, WHEEL_R)
         g.fill(band, UNDERSIDE)
@@ -205,10 +212,10 @@ def exhaust(g, frame):
 # frame: (body offset, hat lifted off the head, underside showing)
 FRAMES = [
     (0, 0, False),
-    (-2, 0, False),
+    (-2, 0, True),
     (-5, 0, True),
     (-5, 3, True),
-    (-2, 0, False),
+    (-2, 0, True),
     (2, 0, False),
 ]
 
@@ -230,6 +237,7 @@ def draw(frame):
     body(g, dy, underside)
     wheel(g, *REAR_WHEEL)
     wheel(g, *FRONT_WHEEL)
+    g.fill(fringe_ring(g.opaque(), W, H, carrier=ON_ROAD, gap=CAR_GAP), FRINGE)
     motion_marks(g)
     exhaust(g, frame)
     return g

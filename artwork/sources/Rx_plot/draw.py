@@ -14,15 +14,18 @@ from pathlib import Path
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # keep the source folders free of caches
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from drawing.pixelart import (Canvas, capsule, circle, ellipse, mirror_x, polygon, rect,  # noqa: E402
+from drawing.pixelart import (Canvas, capsule, circle, ellipse, fringe, mirror_x, polygon, rect,  # noqa: E402
                               write_frames)
 from drawing.explorer import (  # noqa: E402
     INK, RIM, RIM_LIGHT, GLASS, GLASS_SHADE, HAIR, HAIR_DARK, HAIR_LIGHT, SKIN, SKIN_SHADE,
     CHIN, NOSE, NOSE_LIGHT, NOSE_DARK, SHINE, BLUSH, EYE, COLLAR, COLLAR_SHADE,
-    TROUSERS, TROUSERS_DARK, TROUSERS_LIGHT, BOOT, BOOT_LIGHT, SOLE, HAND, HAND_SHADE)
+    TROUSERS, TROUSERS_DARK, TROUSERS_LIGHT, BOOT, BOOT_LIGHT, SOLE, HAND, HAND_SHADE, FRINGE)
 
 W, H = 52, 64
 TOP, GROUND = 1, 63  # the figure's first and last rows; row 0 stays empty in every frame
+# The pale fringe lifts the ochre figure off the raft's orange logs; it stops where the boots
+# stand on the logs, and gaps this narrow in the figure's own shape get none.
+UNDER_FEET, FIGURE_GAP = 60, 2
 
 HELMET, HELMET_LIGHT, HELMET_DARK, HELMET_BAND = '#d8a21c', '#f2c94a', '#a97812', '#7e5810'
 JACKET, JACKET_LIGHT, JACKET_DARK = '#d4921c', '#eab040', '#a06c0e'
@@ -207,6 +210,7 @@ def draw_frame(pose):
         draw_arm(c, which, *pose['hands'][which])
     draw_torso(c)
     draw_head(c)
+    fringe(c, FRINGE, top=TOP, carrier=UNDER_FEET, gap=FIGURE_GAP)
     return c
 
 

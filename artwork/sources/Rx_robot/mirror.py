@@ -4,7 +4,8 @@
 It reads ../RxGIF1/frame0.svg .. frame4.svg and writes the mirrored frames next to itself, pixel
 for pixel, so run ../RxGIF1/draw.py first whenever the explorer changes. The pale fringe that
 lifts the figure off the red and orange grove at the end of its run comes with the frames: it is
-drawn round the explorer there, so both walkers keep the same pixels, mirrored.
+drawn round the explorer there, so both walkers keep the same pixels, mirrored, and it stops
+eight rows above the soles as RxGIF1's does in front of its boat.
 """
 
 import os

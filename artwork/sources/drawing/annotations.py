@@ -15,8 +15,16 @@ A GIF pixel is either transparent or opaque, so a soft edge must be blended with
 inside the picture. The letters, the vector signs and the arrowheads are therefore laid on an
 underlay: for the formulas, which stand on the panel, a one-pixel rim in the panel's colour,
 which is not seen; for the arrows, a light halo in a colour that suits the scene, which also
-keeps the label readable over busy ground. The lines stay crisp, two pixels of ink across, with
-transparent rows along them: their backgrounds are kept calm and light under them instead.
+keeps the label readable over busy ground. It runs round the line, the head and the label alike,
+except on the rows the scene keeps transparent along a line; there the background itself must be
+light enough, evenly, for no background may show where an arrow will stand before it does. The
+straight lines stay crisp, two pixels of ink across; a slanting one is smoothed like the letters.
+Where two arrows of a scene meet, each halo keeps a pixel of room from the other arrow.
+
+The labels are read from the back of the room at projector size, where a window 1600 px wide is
+shown 1024 px wide: their letters fill their boxes and are drawn heavier than the fonts' own
+weight, the vector sign keeps a head taller than its shaft, and the sum S is heavier than S1 and
+S2. The formulas' letters are drawn heavier too, for the same reason.
 
 The coverage of every pixel is worked out here (coverage.py) and turned into one of a few
 shades, so the pictures hold exact colours. The shades are chosen by contrast with the underlay:
@@ -41,7 +49,8 @@ PANEL = "#ffffff"          # the panels' own colour, round the formulas
 
 # The typography, in units of the capital S's height.
 FORMULA_CAP = 20.0
-LABEL_CAP = 16.0
+FORMULA_BOLDEN = 0.5       # px the formulas' letters grow by on every side, for the back of the room
+LABEL_CAP = 22.0           # the most an arrow's label may have; it is fitted into its box
 SIGN_HEIGHT = 0.28         # the vector sign: its head's full height
 SIGN_HEAD = 0.34           # the head's length
 SIGN_SHAFT = 0.11         # the shaft's thickness
@@ -56,7 +65,24 @@ MIN_STACK_GAP = 1.5        # px between a subscript and the superscript over it
 OP_GAP = 0.32              # either side of = + -
 ROOT_GAP = 0.10            # between the radical and what it covers
 ROOT_CLEARANCE = 0.10      # between the bar and the highest ink under it
+ROOT_HEAVY, ROOT_LIGHT = 0.15, 0.10  # the radical's strokes: the light one still two px across
 
+# An arrow's label is read from the back of the room at projector size: its vector sign is drawn
+# in whole-pixel terms rather than scaled with the letter, so that its shaft stays two pixels
+# thick and its head five or six pixels long and tall whatever the letter's size, and its
+# subscript stands close under the letter's baseline, so that the letter itself can fill the box.
+LABEL_SIGN_HEIGHT, LABEL_SIGN_HEAD, LABEL_SIGN_SHAFT, LABEL_SIGN_GAP = 6.0, 6.0, 2.4, 0.8
+LABEL_SIGN_LEAN = 0.06     # the label's sign spans nearly its whole letter
+LABEL_SUB_DROP = 0.03
+# How far the letter's width may be changed against its height to fill its box, alone and with a
+# subscript: a lone S, whose box is lower, a little wider; one with a subscript a little
+# narrower where the box is narrow, so that both fit it at full height.
+LABEL_LETTER_WIDTH = ((1.0, 1.2), (0.74, 1.0))
+LABEL_BOLDEN = 0.5         # px the label's letters grow by on every side: stems of about 3 px
+LABEL_BOLDEN_SUM = 0.8    # the sum S, heavier still, reads as the result beside S1 and S2
+LABEL_SUB_KERN = 1.2       # px between the subscript and the letter's ink beside it, under the italic's overhang
+
+DIAGONAL_HALF = 1.4       # half the thickness of a slanting line, smoothed: it reads as heavy as a crisp one
 HALO = 2.0                 # the arrows' halo reaches this far out from the ink (px)
 BARB_LENGTH, BARB_SPREAD, BARB_WIDTH = 18.0, 4.9, 2.0   # the V heads of the angle scene
 
@@ -133,40 +159,82 @@ def polygon(points):
     return [list(points)]
 
 
-def vector_sign(x0, x1, top, cap):
+class Sign:
+    """The vector sign's measures in px: its head's full height and length, its shaft's
+    thickness, the gap between it and the letter under it, and how far its barbs sweep back."""
+
+    def __init__(self, height, head, shaft, gap, sweep=0.28):
+        self.height, self.head, self.shaft, self.gap, self.sweep = height, head, shaft, gap, sweep
+
+    @staticmethod
+    def for_cap(cap):
+        return Sign(SIGN_HEIGHT * cap, SIGN_HEAD * cap, SIGN_SHAFT * cap, SIGN_GAP * cap)
+
+
+LABEL_SIGN = Sign(LABEL_SIGN_HEIGHT, LABEL_SIGN_HEAD, LABEL_SIGN_SHAFT, LABEL_SIGN_GAP, sweep=0.0)
+
+
+def vector_sign(x0, x1, top, sign):
     """The small right-pointing arrow over a letter, from x0 to its tip at x1, its head's top at
-    top: a shaft and a head whose barbs sweep back past the shaft's end."""
-    h = SIGN_HEIGHT * cap / 2
+    top: a shaft and a head whose barbs sweep back past the shaft's end by the sign's sweep (a
+    part of the head's length; none gives a plain triangle)."""
+    h = sign.height / 2
     yc = top + h
-    t = SIGN_SHAFT * cap / 2
-    head = SIGN_HEAD * cap
-    return polygon([(x0, yc - t), (x1 - head * 0.72, yc - t), (x1 - head, yc - h), (x1, yc),
-                    (x1 - head, yc + h), (x1 - head * 0.72, yc + t), (x0, yc + t)])
+    t = sign.shaft / 2
+    head = sign.head
+    neck = head * (1 - sign.sweep)
+    return polygon([(x0, yc - t), (x1 - neck, yc - t), (x1 - head, yc - h), (x1, yc),
+                    (x1 - head, yc + h), (x1 - neck, yc + t), (x0, yc + t)])
 
 
 class Setter:
     """Lays terms out along a line, left to right, collecting their shapes."""
 
-    def __init__(self, type_, cap, baseline, x, bar_top=None):
+    def __init__(self, type_, cap, baseline, x, bar_top=None, label=False, letter_width=1.0, bolden=0.0):
         self.t, self.cap, self.base, self.x, self.bar_top = type_, cap, baseline, x, bar_top
+        self.sign = LABEL_SIGN if label else Sign.for_cap(cap)
+        self.sub_drop = LABEL_SUB_DROP if label else SUB_DROP
+        self.sub_kern = LABEL_SUB_KERN if label else None
+        self.letter_width = letter_width
+        self.sub_gap = SUB_GAP
+        self.bolden = bolden
+        self.sign_lean = LABEL_SIGN_LEAN if label else SIGN_LEAN
         self.shapes = []
 
-    def glyph(self, ttf, char, x, base, scale):
-        shape, box = glyph_shape(ttf, char, x, base, scale)
+    def glyph(self, ttf, char, x, base, scale, width=1.0):
+        shape, box = glyph_shape(ttf, char, x, base, scale, width)
+        if self.bolden:
+            # Heavier strokes: the outline drawn at eight small offsets round its place, which
+            # the nonzero rule fills as one shape, the glyph grown by that much on every side.
+            shape = [[(px + dx, py + dy) for px, py in contour] for contour in shape
+                     for dx, dy in self.bolden_offsets()]
         self.shapes.append(shape)
         return box
 
+    def bolden_offsets(self):
+        r = self.bolden
+        return [(r * math.cos(a * math.pi / 4), r * math.sin(a * math.pi / 4)) for a in range(8)]
+
     def letter(self, char, sub, sup, vector):
         t, cap = self.t, self.cap
-        x0, y0, x1, _ = self.glyph(t.italic, char, self.x, self.base, t.scale(cap))
+        x0, y0, x1, _ = self.glyph(t.italic, char, self.x, self.base, t.scale(cap), self.letter_width)
         if vector:
-            top = y0 - (SIGN_GAP + SIGN_HEIGHT) * cap
-            self.shapes.append(vector_sign(x0 + SIGN_LEAN * cap, x1 + 0.04 * cap, top, cap))
+            # The gap is kept from the letter's ink as drawn, grown strokes included.
+            top = y0 - self.bolden - self.sign.gap - self.sign.height
+            lean = self.sign_lean * cap
+            self.shapes.append(vector_sign(x0 + lean, x1 + 0.04 * cap, top, self.sign))
         right = x1
         small = t.scale(cap) * SMALL
         sub_top = None
         if sub:
-            _, sub_top, sub_right, _ = self.glyph(t.upright, sub, x1 + SUB_GAP * cap, self.base + SUB_DROP * cap, small)
+            sub_x = x1 + self.sub_gap * cap
+            if self.sub_kern is not None:
+                # Kerned: the subscript stands a fixed gap right of the letter's ink at its own
+                # height, under the italic's overhang.
+                sub_top_at = self.base + self.sub_drop * cap - ink_bounds(t.upright, sub)[3] * small
+                letter = self.shapes[-2] if vector else self.shapes[-1]
+                sub_x = max(x for contour in letter for x, y in contour if y >= sub_top_at) + self.sub_kern
+            _, sub_top, sub_right, _ = self.glyph(t.upright, sub, sub_x, self.base + self.sub_drop * cap, small)
             right = max(right, sub_right)
         if sup:
             _, _, sup_right, sup_foot = self.glyph(t.upright, sup, x1 + SUP_GAP * cap, self.base - SUP_RISE * cap, small)
@@ -196,7 +264,7 @@ class Setter:
         bottom = self.base + SUB_DROP * cap
         x = self.x
         mid = self.base - 0.42 * cap
-        heavy, light = 0.13 * cap, 0.065 * cap
+        heavy, light = ROOT_HEAVY * cap, ROOT_LIGHT * cap
         foot = x + 0.42 * cap
         peak = x + 0.78 * cap
         self.x = peak + ROOT_GAP * cap
@@ -229,7 +297,7 @@ def formula_svg(name, formula, type_):
         cap = FORMULA_CAP
         base = top + (SIGN_HEIGHT + SIGN_GAP) * cap + type_.height(letter, cap)
         for x, terms in ((formula["left"], vector_terms), (formula["scalar_x"], scalar_terms)):
-            s = Setter(type_, cap, base, x, bar_top=top)
+            s = Setter(type_, cap, base, x, bar_top=top, bolden=FORMULA_BOLDEN)
             s.terms(terms)
             if s.x > w - 1:
                 raise SystemExit(f"{name}: the line of {letter} runs out of the picture ({s.x:.1f})")
@@ -245,23 +313,39 @@ def formula_svg(name, formula, type_):
     return pixel_rows_svg(w, h, colour_at, f"{name}: drawn by annotations.py")
 
 
-def label_shapes(type_, letter, sub, box):
-    """The label's shapes fitted into its box: the largest cap height up to LABEL_CAP at which
-    the sign, the letter and the subscript fit, centred in the box."""
+def fit_label(type_, letter, sub, box, bolden):
+    """How a label fills its box: the largest cap height up to LABEL_CAP at which the sign, the
+    letter and the subscript fit, and at that height the letter as wide as fits, within
+    LABEL_LETTER_WIDTH; its strokes grown by bolden on every side. Returns the cap height, the
+    letter's width factor and the baseline and left edge that centre the label in its box."""
     x0, y0, x1, y1 = box
-    cap = LABEL_CAP
-    while True:
-        s = Setter(type_, cap, 0.0, 0.0)
+    narrowest, widest = LABEL_LETTER_WIDTH[bool(sub)]
+
+    def measure(cap, width):
+        s = Setter(type_, cap, 0.0, 0.0, label=True, letter_width=width, bolden=bolden)
         s.letter(letter, sub, None, True)
-        top = -(SIGN_HEIGHT + SIGN_GAP) * cap - type_.height(letter, cap)
-        bottom = SUB_DROP * cap if sub else 0.0
-        width, height = s.x, bottom - top
-        if (width <= x1 + 1 - x0 and height <= y1 + 1 - y0) or cap < 8:
-            break
+        points = [p for shape in s.shapes for contour in shape for p in contour]
+        xs, ys = [x for x, _ in points], [y for _, y in points]
+        return min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
+
+    def fits(cap, width):
+        _, _, w, h = measure(cap, width)
+        return w <= x1 + 1 - x0 and h <= y1 + 1 - y0
+
+    cap = LABEL_CAP
+    while not fits(cap, narrowest) and cap > 8:
         cap -= 0.25
-    left = x0 + (x1 + 1 - x0 - width) / 2
-    base = y0 + (y1 + 1 - y0 - height) / 2 - top
-    s = Setter(type_, cap, base, left)
+    width = widest
+    while not fits(cap, width) and width > narrowest:
+        width = max(narrowest, width - 0.02)
+    ink_left, top, w, h = measure(cap, width)
+    return cap, width, y0 + (y1 + 1 - y0 - h) / 2 - top, x0 + (x1 + 1 - x0 - w) / 2 - ink_left
+
+
+def label_shapes(type_, letter, sub, box, bolden):
+    """The label's shapes, filling its box as fit_label() lays it out."""
+    cap, width, base, left = fit_label(type_, letter, sub, box, bolden)
+    s = Setter(type_, cap, base, left, label=True, letter_width=width, bolden=bolden)
     s.letter(letter, sub, None, True)
     return s.shapes
 
@@ -320,12 +404,27 @@ def beyond_tip(line):
     return lambda x, y: x > line[3] or y > line[4]
 
 
-def arrow_svg(name, arrow, type_):
+def diagonal_shape(line):
+    """A slanting line as a smooth stroke about two pixels thick, along the middle of the two
+    rows that line_pixels() gives it in every column, from its first pixel to its tip."""
+    _, x0, y0, x1, y1 = line
+    return [capsule(x0 + 0.5, y0 + 1.0, x1 + 0.5, y1, DIAGONAL_HALF)]
+
+
+def label_bolden(arrow):
+    return LABEL_BOLDEN_SUM if arrow.get("sum") else LABEL_BOLDEN
+
+
+def arrow_pixels(name, arrow, type_):
+    """The arrow's ink, {(x, y): coverage level}, and its halo, a set of pixels, before it makes
+    room for the arrows it meets."""
     w, h = arrow["size"]
     ink, halo = arrow["ink"], arrow["halo"]
     line = arrow["line"]
     letter, sub, box = arrow["label"]
-    shapes = label_shapes(type_, letter, sub, box) + head_shapes(line, arrow["head"])
+    shapes = label_shapes(type_, letter, sub, box, label_bolden(arrow)) + head_shapes(line, arrow["head"])
+    if line[0] == "d":
+        shapes += diagonal_shape(line)
     past = beyond_tip(line)
     clear = arrow["clear"]
 
@@ -340,15 +439,33 @@ def arrow_svg(name, arrow, type_):
             if kept_clear(x, y):
                 raise SystemExit(f"{name}: ink at ({x}, {y}), which stays clear")
             ink_at[(x, y)] = level
+    if line[0] != "d":
+        ink_at.update({p: 1.0 for p in line_pixels(line)})
+    # The halo runs round the line too, wherever its clear rows leave room for it.
     rim = {(x + dx, y + dy) for x, y in ink_at for dx, dy in neighbours(HALO)}
-    rim = {(x, y) for x, y in rim if 0 <= x < w and 0 <= y < h and not past(x, y) and not kept_clear(x, y)}
-    for p in line_pixels(line):
-        ink_at[p] = 1.0
+    # The first pixel and the tip of a slanting line stay full ink, as the scene lines them up.
+    if line[0] == "d":
+        ink_at[(line[1], line[2])] = ink_at[(line[3], line[4])] = 1.0
+    rim = {(x, y) for x, y in rim - set(ink_at)
+           if 0 <= x < w and 0 <= y < h and not past(x, y) and not kept_clear(x, y)}
+    return ink_at, rim
+
+
+def arrow_svg(name, arrow, type_):
+    ink, halo = arrow["ink"], arrow["halo"]
+    ink_at, rim = arrow_pixels(name, arrow, type_)
+    # Where another arrow of the scene meets this one, this halo keeps a pixel of room from all
+    # that arrow draws; that one does the same, so their halos never touch.
+    for other, dx, dy in arrow.get("apart", []):
+        other_ink, other_rim = arrow_pixels(other, ARROWS[other], type_)
+        near = {(x + dx + ox, y + dy + oy) for x, y in set(other_ink) | other_rim for ox, oy in neighbours(1.5)}
+        rim -= near
 
     def colour_at(x, y):
         if (x, y) in ink_at:
             return mix(ink, halo, ink_at[(x, y)])
         return halo if (x, y) in rim else None
+    w, h = arrow["size"]
     return pixel_rows_svg(w, h, colour_at, f"{name}: drawn by annotations.py")
 
 

@@ -59,14 +59,16 @@ class _FlattenPen(BasePen):
     _endPath = _closePath
 
 
-def glyph_shape(ttf, char, x_ink, baseline, scale):
-    """One glyph as a shape, at the given scale on the baseline, its ink starting at x_ink.
-    Returns the shape and its ink box (x0, y0, x1, y1) in continuous pixels."""
+def glyph_shape(ttf, char, x_ink, baseline, scale, width=1.0):
+    """One glyph as a shape, at the given scale on the baseline, its ink starting at x_ink, its
+    width narrowed by the factor width. Returns the shape and its ink box (x0, y0, x1, y1) in
+    continuous pixels."""
     gs, g, (bx0, by0, bx1, by1) = glyph_and_bounds(ttf, char)
-    dx = x_ink - bx0 * scale
+    sx = scale * width
+    dx = x_ink - bx0 * sx
     pen = _FlattenPen(gs)
-    g.draw(TransformPen(pen, (scale, 0, 0, -scale, dx, baseline)))
-    return pen.contours, (x_ink, baseline - by1 * scale, dx + bx1 * scale, baseline - by0 * scale)
+    g.draw(TransformPen(pen, (sx, 0, 0, -scale, dx, baseline)))
+    return pen.contours, (x_ink, baseline - by1 * scale, dx + bx1 * sx, baseline - by0 * scale)
 
 
 def capsule(ax, ay, bx, by, half):

@@ -13,3 +13,5 @@ COLLAR, COLLAR_SHADE = '#ffffff', '#d3dae0'
 TROUSERS, TROUSERS_DARK, TROUSERS_LIGHT = '#9c3b26', '#712818', '#b9553a'
 BOOT, BOOT_LIGHT, SOLE = '#4b4c54', '#717380', '#27272d'
 HAND, HAND_SHADE = '#f1cfa4', '#d9b184'
+# The pale fringe round each walker where it meets the scene's background.
+FRINGE = '#fff8e4'

@@ -107,6 +107,29 @@ def halo(pts, neighbours=N8):
     return {(x + dx, y + dy) for x, y in pts for dx, dy in neighbours} - pts
 
 
+def fringe_ring(figure, width, height, top=0, carrier=None, gap=0):
+    """The pixels of a light fringe one pixel wide round a figure (a pixel set) on a width x
+    height picture, where it meets the scene's background: on rows from top only, not on the rows
+    from carrier down (where the figure stands in front of the carrier under its feet, which it
+    must not seem to float off), and not in the narrow gaps of its own shape (a transparent pixel
+    with the figure within gap pixels on both sides of it along its row), so that the figure reads
+    as cut out rather than as a sticker."""
+    bottom = height if carrier is None else carrier
+
+    def in_gap(x, y):
+        return (any((x - d, y) in figure for d in range(1, gap + 1))
+                and any((x + d, y) in figure for d in range(1, gap + 1)))
+
+    return {(x, y) for x, y in halo(figure, N8)
+            if 0 <= x < width and top <= y < bottom and not in_gap(x, y)}
+
+
+def fringe(canvas, colour, top=0, carrier=None, gap=0):
+    """Paints fringe_ring() round the figure on a Canvas in colour."""
+    figure = {(x, y) for y in range(canvas.height) for x in range(canvas.width) if canvas.px[y][x]}
+    canvas.fill(fringe_ring(figure, canvas.width, canvas.height, top, carrier, gap), colour)
+
+
 def row_runs(pixels):
     """A pixel set as <rect> elements, one per run of pixels in a row, rows from the top."""
     out = []

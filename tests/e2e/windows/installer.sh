@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The Windows installer under wine: started by hand, its first page is in Russian; as a school's
-# deployment runs it, "/S" installs without a word into Program Files\Vedaris, the program there
+# The Windows installer under wine: started by hand, its pages are in Russian and carry the
+# program's name and version, not the installer tool's; its finish page offers to start the
+# program without ticking it, so finishing starts nothing. As a school's deployment runs it, "/S" installs without a word into Program Files\Vedaris, the program there
 # is the one that was built, its Start-menu entry "Ведарис" for all users starts it (the window
 # appears; Escape ends it and the screen is back), Add/Remove Programs lists it with its
 # uninstaller, and that uninstaller's quiet command removes the program, the entry and the
-# listing again.
+# listing again, with exit code 0.
 #
 #   installer.sh <Windows build directory> [<Linux build directory>]
 set -euo pipefail
@@ -13,39 +14,17 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../lib.sh"
 # shellcheck source-path=SCRIPTDIR source=support/wine.sh
 source "$here/support/wine.sh"
+# shellcheck source-path=SCRIPTDIR source=support/installer.sh
+source "$here/support/installer.sh"
 
 windows_build=${1:?usage: installer.sh <Windows build directory> [<Linux build directory>]}
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$windows_build/CMakeCache.txt" 2>/dev/null)
-[ -n "$version" ] || { echo "no CMAKE_PROJECT_VERSION in $windows_build/CMakeCache.txt" >&2; exit 1; }
-installer="$windows_build/vedaris-setup-$version.exe"
+installer_setup "$windows_build"
+installer=$Installer
+version=$Version
 built="$windows_build/vedaris.exe"
-for file in "$installer" "$built"; do
-  [ -f "$file" ] || { echo "missing: $file (build the target installer)" >&2; exit 1; }
-done
+[ -f "$built" ] || { echo "missing: $built" >&2; exit 1; }
 
 wine_e2e_init
-
-readonly InstallDir='C:\Program Files\Vedaris'
-readonly UninstallKey='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vedaris'
-readonly StartMenuEntry='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Ведарис.lnk'
-
-unix_path() {
-  timeout 60 winepath --unix "$1" 2>/dev/null | tr -d '\r'
-}
-
-# The uninstall key's values, "name=value" a line, as reg exports them (UTF-16, with escapes).
-uninstall_values() {
-  local file="$E2E_WORK/uninstall.reg"
-  rm -f "$file"
-  timeout 60 wine reg export "$UninstallKey" "$(winepath --windows "$file" | tr -d '\r')" /y \
-    >/dev/null 2>&1 || return 1
-  iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' |
-    sed -n 's/^"\([^"]*\)"="\(.*\)"$/\1=\2/p' | sed 's/\\\\/\\/g; s/\\"/"/g'
-}
-
-key_present() {
-  timeout 60 wine reg query "$UninstallKey" >/dev/null 2>&1
-}
 
 # The parts of a program that make it what it is (code, data, resources), which stripping the
 # debug information leaves as they are, into files named after the given stem.
@@ -65,7 +44,31 @@ find_installer_page() {
   E2E_WINDOW=$(xdotool search --onlyvisible --name '^Установка Ведарис$' 2>/dev/null | head -n 1)
   [ -n "$E2E_WINDOW" ]
 }
-echo "== the installer's first page"
+installer_build_texts_tool
+texts=""
+# The page's texts, through the one page window there is.
+page_texts() {
+  window_texts | awk '/^window / { shown = ($0 ~ /^window Установка Ведарис *$/) } shown'
+}
+# Waits for a page that shows the given text (its texts are then in `texts`), then checks what
+# every page must show; the pages between the first and the last carry the branding line too.
+expect_page() {
+  local what=$1 text=$2 branded=$3 shown=shown
+  shows() {
+    texts=$(page_texts)
+    grep -qF "$text" <<<"$texts"
+  }
+  e2e_wait_for shows || shown="not shown: $texts"
+  e2e_expect "the installer's $what page" shown "$shown"
+  if [ "$branded" == branded ]; then
+    e2e_expect "the $what page names the program and its version" yes \
+      "$(grep -qF "Ведарис $version" <<<"$texts" && echo yes || echo no)"
+  fi
+  e2e_expect "the $what page names no installer tool" none \
+    "$(grep -i "nullsoft" <<<"$texts" || echo none)"
+}
+
+echo "== the installer's pages, by hand"
 wine "$installer" </dev/null >"$E2E_WORK/pages.log" 2>&1 &
 launcher=$!
 page_shown="not shown"
@@ -75,14 +78,30 @@ if e2e_wait_for find_installer_page; then
   page_process=$(xprop -id "$E2E_WINDOW" _NET_WM_PID | sed -n 's/.* = \([0-9]*\)$/\1/p')
 fi
 e2e_expect "the installer's first page, in Russian" shown "$page_shown"
-# Ended whether or not its page was found, so that an installer waiting on a page nobody sees
+if [ "$page_shown" == shown ]; then
+  # The welcome page, the folder, the installation, the finish page: Return takes the default
+  # button of each.
+  expect_page welcome "Далее" -
+  installer_key "$E2E_WINDOW" Return
+  expect_page folder "Установить" branded
+  installer_key "$E2E_WINDOW" Return
+  expect_page finish "Запустить Ведарис" -
+  e2e_expect "the finish page's \"Запустить Ведарис\"" "not ticked" \
+    "$(grep -F "Запустить Ведарис" <<<"$texts" | grep -qF "[ticked]" && echo ticked || echo "not ticked")"
+  installer_key "$E2E_WINDOW" Return
+fi
+# Ended whether or not its pages were found, so that an installer waiting on a page nobody sees
 # cannot hold the test until the stage's time runs out.
-kill "$launcher" ${page_process:+"$page_process"} 2>/dev/null || true
 page_closed() {
-  ! xdotool search --onlyvisible --name '^Установка Ведарис$' >/dev/null 2>&1
+  ! xdotool search --onlyvisible --name '^Установка Ведарис *$' >/dev/null 2>&1
 }
+e2e_wait_for page_closed || kill "$launcher" ${page_process:+"$page_process"} 2>/dev/null || true
 e2e_wait_for page_closed || e2e_abort "the installer started by hand did not end"
 wait "$launcher" || true
+program_window() {
+  xdotool search --onlyvisible --name '^Ведарис$' >/dev/null 2>&1
+}
+e2e_expect "a program started by finishing" none "$(E2E_PATIENCE=5 e2e_wait_for program_window && echo "started" || echo none)"
 
 # --- installing -----------------------------------------------------------------------------
 
@@ -116,7 +135,7 @@ expected_values=(
   "Publisher|Vedaris developers"
   "DisplayIcon|$InstallDir\\vedaris.exe,0"
   "UninstallString|\"$InstallDir\\uninstall.exe\""
-  "QuietUninstallString|\"$InstallDir\\uninstall.exe\" /S"
+  "QuietUninstallString|\"$InstallDir\\uninstall.exe\" /S _?=$InstallDir"
 )
 values=$(uninstall_values) || e2e_abort "Add/Remove Programs does not list the program ($UninstallKey)"
 for row in "${expected_values[@]}"; do
@@ -157,11 +176,11 @@ quiet=$(sed -n 's/^QuietUninstallString=//p' <<<"$values")
 uninstaller=${BASH_REMATCH[1]}
 read -r -a arguments <<<"${BASH_REMATCH[2]}"
 echo "== uninstalling silently: $quiet"
+status=0
 timeout 120 wine "$uninstaller" "${arguments[@]}" </dev/null >"$E2E_WORK/uninstall.log" 2>&1 ||
-  e2e_fail "the uninstaller did not start"
+  status=$?
+e2e_expect "the quiet uninstaller's exit code" 0 "$status"
 
-# The uninstaller runs on from a copy of itself in the temporary directory, so the command
-# returns before the work is done.
 install_dir=$(dirname "$program")
 removed() {
   [ ! -e "$install_dir" ] && [ ! -e "$entry" ] && ! key_present

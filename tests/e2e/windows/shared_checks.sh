@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # The end-to-end checks of the Linux build, run unchanged on the Windows build under wine, with no
-# window manager: the screen switch to 1600 x 900 and its restore after Escape, the window's outer
-# rectangle (wine draws a tool window's frame itself, inside the window's X window) and its
-# title; the scene marker beside each scene's button; each demonstration's staged reveal, step
-# by step half a second apart, and its carrier restarted inside it moving on in its pauses; the
-# stand's bird and car on their way. Each check starts its own
-# server; places on the window are counted from the client area that the probe reads from
-# Windows.
+# window manager: the scene marker beside each scene's button; each demonstration's staged
+# reveal, step by step half a second apart, and its carrier restarted inside it moving on in its
+# pauses; the stand's bird and car on their way. Each check starts its own server; places on the
+# window are counted from the client area that the probe reads from Windows. The screen's way
+# back differs on Windows (the stored display settings, not the size seen at start):
+# screen_restore.sh checks it, window.sh the window's rectangle on the switched screen.
 #
 #   shared_checks.sh <Windows build directory> [<Linux build directory>]
 set -euo pipefail
@@ -14,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=support/wine.sh
 source "$here/support/wine.sh"
 
-readonly Checks=(mode_switch scene_marker scene_reveals restart_in_reveal stand_moves)
+readonly Checks=(scene_marker scene_reveals restart_in_reveal stand_moves)
 
 windows_build=${1:?usage: shared_checks.sh <Windows build directory> [<Linux build directory>]}
 trap 'wine_end' EXIT

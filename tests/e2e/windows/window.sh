@@ -3,9 +3,10 @@
 # visible window "Ведарис", its rectangle 1600 x 500 at 0, 200 on the switched screen frame
 # included, a tool window (a narrow title bar with the close box alone: no minimise or maximise
 # box, no sizing border) that stays on top of the others, which X sees as well, owned by the
-# window that gives the program its task-bar entry "Vedaris"; and a client area inside the
+# window that gives the program its task-bar entry "vedaris"; and a client area inside the
 # frame at least as large as the one the controls were laid out in, so that the row of buttons
-# is whole.
+# is whole. Started once more as ВЕДАРИС.EXE, the entry reads "Ведарис": every letter after the
+# first lowered, Cyrillic ones too.
 #
 #   window.sh <Windows build directory> [<Linux build directory>]
 set -euo pipefail
@@ -31,7 +32,7 @@ echo "the probe: $line"
 e2e_expect "title" "Ведарис" "$(wine_field title "$line")"
 # A tool window has no task-bar button of its own: its owner's stands for it, named after the
 # program file.
-e2e_expect "owner, whose task-bar entry stands for the window" "Vedaris" "$(wine_field owner "$line")"
+e2e_expect "owner, whose task-bar entry stands for the window" "vedaris" "$(wine_field owner "$line")"
 IFS=, read -r wx wy ww wh <<<"$(wine_field window "$line")"
 e2e_expect "window rectangle, frame included (x y size)" "$OuterGeometryOnScreenMode" "$wx $wy ${ww}x$wh"
 e2e_expect "the same rectangle on the X screen" "$wx $wy ${ww}x$wh" "$(e2e_outer_geometry)"
@@ -69,3 +70,19 @@ e2e_expect "client area at least the ${StoredClientSize} laid out" yes \
 e2e_key Escape
 e2e_wait_exit
 e2e_expect "exit code after Escape" 0 "$E2E_EXIT"
+
+# The same program under a Cyrillic name in capitals. Its task-bar window is then captioned as
+# the window itself is, so the window is told from it by its owner's caption, and the harness's
+# search by title, which could find either, is not used.
+cp "$windows_build/vedaris.exe" "$WINE_WORK/ВЕДАРИС.EXE"
+"$(wine_launcher "$WINE_WORK/ВЕДАРИС.EXE" cyrillic)" </dev/null >"$E2E_WORK/program.log" 2>&1 &
+E2E_PID=$!
+owned_by_cyrillic_name() {
+  wine_probe | grep -q ' owner=Ведарис title=Ведарис$'
+}
+if e2e_wait_for owned_by_cyrillic_name; then
+  echo "ok: ВЕДАРИС.EXE: the window's owner, whose task-bar entry stands for it: Ведарис"
+else
+  e2e_fail "ВЕДАРИС.EXE: no window Ведарис owned by one captioned Ведарис: $(wine_probe)"
+fi
+e2e_kill_program

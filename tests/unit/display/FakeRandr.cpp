@@ -202,9 +202,17 @@ std::string describe(const RandrLayout& layout)
 
 void FakeRandr::userSets(std::string_view actions)
 {
+    std::optional<RandrScreen> screen;
     for (const std::string& action : split(actions, ';')) {
         const std::vector<std::string> w = words(action);
-        if (w.size() != 2)
+        if (w.size() == 2 && w[0] == "screen") {
+            screen.emplace();
+            std::sscanf(w[1].c_str(), "%dx%d", &screen->width, &screen->height);
+            screen->mmWidth = millimetresAtDensity(screen->width, 0, 0);
+            screen->mmHeight = millimetresAtDensity(screen->height, 0, 0);
+            continue;
+        }
+        if (w.size() != 2 && !(w.size() == 3 && w[1] == "drops"))
             throw std::invalid_argument("not an action: " + action);
         const auto output = std::find_if(m_state.outputs.begin(), m_state.outputs.end(),
                                          [&](const RandrOutput& o) { return o.name == w[1] || o.name == w[0]; });
@@ -212,6 +220,10 @@ void FakeRandr::userSets(std::string_view actions)
             throw std::invalid_argument("no output in: " + action);
         if (w[0] == "primary") {
             m_state.primary = output->id;
+            continue;
+        }
+        if (w[1] == "drops") {
+            std::erase(output->modes, modeId(m_state, w[2]));
             continue;
         }
         RandrCrtc* crtc = m_state.crtc(output->crtc);
@@ -235,6 +247,8 @@ void FakeRandr::userSets(std::string_view actions)
         crtc->transform = {};
     }
     fitScreen(m_state);
+    if (screen)
+        m_state.screen = *screen;
 }
 
 std::optional<RandrLayout> FakeRandr::readLayout()

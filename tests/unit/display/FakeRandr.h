@@ -41,7 +41,8 @@ public:
 
     // What the user does meanwhile with a display tool of their own, unrecorded: actions
     // separated by ';', each "NAME off", "NAME MODE+X+Y" (an output that is off takes an idle
-    // CRTC) or "primary NAME". The screen then takes the size its lit CRTCs need.
+    // CRTC), "NAME drops MODE" (it offers the mode no more), "primary NAME" or "screen WxH".
+    // The screen then takes the size its lit CRTCs need, or the one given.
     void userSets(std::string_view actions);
 
     bool transformsAllowed = true;

@@ -8,6 +8,8 @@
 // and the captions in UTF-8. Wine draws a tool window's frame inside the window's own X window,
 // so the tests learn from here where the client area starts; the rest is what the program asked
 // Windows for, read back.
+#include "utf8.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -16,16 +18,6 @@
 namespace {
 
 const wchar_t ProgramCaption[] = L"\u0412\u0435\u0434\u0430\u0440\u0438\u0441";
-
-std::string utf8(const std::wstring& text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string result(size_t(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), result.data(), size, nullptr,
-                        nullptr);
-    return result;
-}
 
 std::wstring caption(HWND window)
 {

@@ -25,8 +25,14 @@ wine_log() {
 # file type of the prefix into the desktop's menus in the caller's home.
 readonly WINE_DLL_OVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
 
+# Wine's own fonts (Debian's fonts-wine), which a prefix does not get by itself: without them
+# the faces the program asks for ("MS Sans Serif"; Marlett, which draws the close box) are
+# stand-ins from the Linux side.
+readonly WINE_FONTS=/usr/share/wine/fonts
+
 # Makes a new prefix in the given directory, which must not exist yet: the first run of wine
-# there, with no display (nothing to show) and a home of its own beside it.
+# there, with no display (nothing to show) and a home of its own beside it; wine's own fonts in
+# its fonts folder, as Windows has its fonts there.
 wine_make_prefix() {
   local prefix=$1
   mkdir -p "$prefix.home"
@@ -38,6 +44,9 @@ wine_make_prefix() {
     wine_log "could not make a wine prefix in $prefix"
     return 1
   fi
+  [ -e "$WINE_FONTS/sserifer.fon" ] ||
+    { wine_log "wine's own fonts are missing: install fonts-wine (tools/debian-packages.txt)"; return 1; }
+  cp "$WINE_FONTS"/* "$prefix/drive_c/windows/Fonts/"
 }
 
 # Cross-compiles the window probe into the given file.
@@ -107,6 +116,17 @@ wine_probe_line() {
   local lines
   lines=$(wine_probe)
   [ -n "$lines" ] && [ "$(wc -l <<<"$lines")" -eq 1 ] && echo "$lines"
+}
+
+# The process ids of the test's prefix whose command names the given program file ("vedaris.exe"),
+# one a line: wine names a process started by another Windows process by its Windows path.
+wine_process_ids() {
+  local pid
+  for pid in $(pgrep -f -- "$1" 2>/dev/null); do
+    { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+      echo "$pid"
+  done
+  return 0
 }
 
 # One field ("window", "client", "style"...) of a probe line.
