@@ -13,6 +13,9 @@
 #   request (which slows the program; only the count per stretch of running is read from it),
 #   the prefix's idle background processes included.
 # - System calls per second: from a separate run under strace.
+# - First city on screen: from the start of wine (its server already running) until a pixel of
+#   the city's sky shows on the screen, for the program, the floor, and the floor that also
+#   decodes all the pictures and switches the screen mode first (--full-start).
 #
 #   bench/win32_floor/compare.sh [<Windows build directory>] [rounds] [seconds measured]
 set -euo pipefail
@@ -23,6 +26,9 @@ build=${1:-build-windows}
 rounds=${2:-5}
 measured=${3:-10}
 readonly Settle=4 TracedSeconds=4
+# A pixel of the city's sky on the screen, where both windows put it (the window's corner at
+# (0, 200), wine's frame, the panel and the city's place in it), and the city picture's point.
+readonly SkyOnScreen=319,281 SkyInCity=300,10
 
 stand=$build/vedaris.exe
 floor=$build/bench/win32_floor/stand_floor.exe
@@ -33,9 +39,9 @@ for tool in wine wineserver strace xdotool Xorg; do
   command -v "$tool" >/dev/null || { echo "$tool not found" >&2; exit 2; }
 done
 
-# shellcheck source=../../tools/xharness/xharness.sh
+# shellcheck source-path=SCRIPTDIR/../.. source=tools/xharness/xharness.sh
 source tools/xharness/xharness.sh
-# shellcheck source=../../tests/e2e/windows/support/wine.sh
+# shellcheck source-path=SCRIPTDIR/../.. source=tests/e2e/windows/support/wine.sh
 source tests/e2e/windows/support/wine.sh
 
 cleanup() {
@@ -137,6 +143,26 @@ syscalls_per_second() {
   awk -v t="$TracedSeconds" '$NF == "total" { printf "%.0f\n", $(NF - 2) / t }' "$out"
 }
 
+# Milliseconds from the program's start until the city's sky is seen at its place.
+first_city() {
+  local exe=$1 start now seen
+  shift
+  start=${EPOCHREALTIME/[.,]/}
+  wine "$exe" "$@" >/dev/null 2>&1 &
+  program_pid=$!
+  while :; do
+    seen=$(import -silent -window root -crop "1x1+${SkyOnScreen/,/+}" -depth 8 -format '%[hex:p{0,0}]' info: 2>/dev/null) || seen=""
+    now=${EPOCHREALTIME/[.,]/}
+    if [ -n "$seen" ] &&
+      awk "$colours"' BEGIN { exit !colour_within(ARGV[1], ARGV[2], 16) }' "$seen" "$sky"; then
+      break
+    fi
+    [ $((now - start)) -lt 20000000 ] || { now=""; break; }
+  done
+  stop_program
+  [ -n "$now" ] && echo $(((now - start) / 1000))
+}
+
 median() {
   sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
@@ -150,6 +176,25 @@ for round in $(seq "$rounds"); do
     cpu[$name]+="$c "
     wake[$name]+="$w "
     echo "round $round, $name: CPU $c % of a core, $w wake-ups/s" >&2
+  done
+done
+colours=$(<tests/e2e/colours.awk)
+sky=$(/usr/bin/convert "artwork/images/Image8.jpg" -format "%[hex:p{${SkyInCity}}]" info:)
+# Each start finds the screen as it was before any run, so that a switch of the mode costs what
+# it costs at a real start (a program that was ended left it switched).
+first_size=$(xrandr --current | sed -n 's/^Screen 0:.* current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p')
+declare -A start=()
+for round in $(seq "$rounds"); do
+  for name in stand floor full; do
+    xrandr -s "$first_size" 2>/dev/null || true
+    sleep 1
+    case $name in
+      stand) ms=$(first_city "$stand") ;;
+      floor) ms=$(first_city "$floor" 60) ;;
+      full) ms=$(first_city "$floor" 60 --full-start) ;;
+    esac
+    start[$name]+="$ms "
+    echo "round $round, $name: first city after ${ms:-?} ms" >&2
   done
 done
 declare -A requests=() syscalls=()
@@ -175,3 +220,7 @@ row "wake-ups/s of the program" \
   "$(tr ' ' '\n' <<<"${wake[stand]}" | grep . | median)" "$(tr ' ' '\n' <<<"${wake[floor]}" | grep . | median)"
 row "wineserver requests per 10 ms" "${requests[stand]}" "${requests[floor]}"
 row "system calls/s of the program" "${syscalls[stand]}" "${syscalls[floor]}"
+row "first city on screen, warm wineserver, ms" \
+  "$(tr ' ' '\n' <<<"${start[stand]}" | grep . | median)" "$(tr ' ' '\n' <<<"${start[floor]}" | grep . | median)"
+row "the same against the floor decoding all pictures and switching the mode, ms" \
+  "$(tr ' ' '\n' <<<"${start[stand]}" | grep . | median)" "$(tr ' ' '\n' <<<"${start[full]}" | grep . | median)"

@@ -4,11 +4,14 @@
 // One thread, no toolkit: it waits in MsgWaitForMultipleObjects until the next due time (with
 // the system timer at 1 ms), composes only the rectangles a sprite leaves and enters into one
 // pixel buffer and copies them with SetDIBitsToDevice. It decodes the same built-in pictures the
-// program does. It is a benchmark's floor, not a product: it runs for the seconds given (or
-// until closed) and shows nothing else.
+// program does: the three it shows, or with --full-start all of them, after switching the screen
+// to 1600 x 900 as the program does (and back at the end), so that its start can be compared
+// with the program's. It is a benchmark's floor, not a product: it runs for the seconds given
+// (or until closed) and shows nothing else.
 //
-//   stand_floor.exe [seconds]
+//   stand_floor.exe [seconds] [--full-start]
 #include "PictureSource.h"
+#include "Win32PictureLibrary.h"
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -17,6 +20,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -132,6 +136,31 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     }
 }
 
+// Everything the program decodes at its start: each embedded picture as a still, the sprites'
+// as animations too.
+bool decodeAll()
+{
+    for (const Text& file : embeddedPictureFiles()) {
+        const Text name = file.substr(0, file.find('.'));
+        if (!builtInPicture(name))
+            return false;
+        if (name.rfind("RX_", 0) == 0 || name.rfind("Rx_", 0) == 0)
+            builtInAnimation(name);
+    }
+    return true;
+}
+
+bool switchScreen()
+{
+    DEVMODEW mode{};
+    mode.dmSize = sizeof(mode);
+    mode.dmPelsWidth = 1600;
+    mode.dmPelsHeight = 900;
+    mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+    return ChangeDisplaySettingsExW(nullptr, &mode, nullptr, CDS_FULLSCREEN, nullptr)
+        == DISP_CHANGE_SUCCESSFUL;
+}
+
 bool load()
 {
     const auto city = builtInPicture("Image8");
@@ -153,6 +182,9 @@ bool load()
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     const int seconds = __argc > 1 ? std::atoi(__argv[1]) : 0;
+    const bool fullStart = __argc > 2 && std::strcmp(__argv[2], "--full-start") == 0;
+    if (fullStart && (!switchScreen() || !decodeAll()))
+        return 1;
     if (!load())
         return 1;
     timeBeginPeriod(1);
@@ -177,6 +209,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             if (message.message == WM_QUIT) {
                 timeEndPeriod(1);
+                if (fullStart)
+                    ChangeDisplaySettingsExW(nullptr, nullptr, nullptr, 0, nullptr);
                 return 0;
             }
             DispatchMessageW(&message);
