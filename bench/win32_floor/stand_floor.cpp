@@ -94,7 +94,12 @@ void paint(HDC dc, RECT area)
     for (const Mover& mover : g_movers)
         drawInto(area, mover.bitmap(), PanelLeft + mover.left, mover.top, true);
     BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), ClientWidth, -ClientHeight, 1, 32, BI_RGB};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = ClientWidth;
+    info.bmiHeader.biHeight = -ClientHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
     // Rows are counted from the buffer's top, since the buffer is top-down.
     SetDIBitsToDevice(dc, area.left, area.top, DWORD(area.right - area.left),
                       DWORD(area.bottom - area.top), area.left, ClientHeight - area.bottom, 0,
@@ -170,8 +175,8 @@ bool load()
         return false;
     g_city = city->drawn(false);
     const Clock::time_point now = Clock::now();
-    g_movers.push_back({std::move(*car), -4, 328, 2, 1126, -30});
-    g_movers.push_back({std::move(*bird), 1120, 80, -1, 2, 1120});
+    g_movers.push_back({std::move(*car), -4, 328, 2, 1126, -30, 0, now});
+    g_movers.push_back({std::move(*bird), 1120, 80, -1, 2, 1120, 0, now});
     for (Mover& mover : g_movers)
         mover.nextFrame = now + milliseconds(mover.animation.durationsMs[0]);
     return true;
