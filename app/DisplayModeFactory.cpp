@@ -8,19 +8,14 @@
 
 #include <QGuiApplication>
 
-#if defined(Q_OS_WIN)
-#include "WindowsDisplayMode.h"
-#elif defined(VEDARIS_HAVE_X11)
+#if defined(VEDARIS_HAVE_X11)
 #include "X11DisplayMode.h"
 #endif
 
 std::unique_ptr<DisplayMode> createDisplayMode()
 {
     [[maybe_unused]] const QString platform = QGuiApplication::platformName();
-#if defined(Q_OS_WIN)
-    if (platform == QLatin1String("windows"))
-        return std::make_unique<WindowsDisplayMode>();
-#elif defined(VEDARIS_HAVE_X11)
+#if defined(VEDARIS_HAVE_X11)
     if (platform == QLatin1String("xcb")) {
         if (std::unique_ptr<X11DisplayMode> x11 = X11DisplayMode::create())
             return x11;

@@ -37,7 +37,7 @@
 constexpr std::chrono::milliseconds FrameAnswerWait{500};
 #endif
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
     // Before anything opens a descriptor, so that none of them becomes standard output.
     openClosedStandardStreams();

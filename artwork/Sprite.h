@@ -32,9 +32,6 @@ public:
     // One frame step, as the frame clock makes it when the current frame's duration has passed.
     void step();
 
-    // The clock that times the frames (tests drive it).
-    Timer* frameClock() const { return m_clock; }
-
 private:
     void setUp(const FrameSequence& animation, bool animate);
     int currentDuration() const;

@@ -7,6 +7,7 @@
 #include "DisplayMode.h"
 #include "Panel.h"
 #include "PictureElement.h"
+#include "SceneTable.h"
 #include "Timer.h"
 #include "WindowLayout.h"
 
@@ -15,22 +16,22 @@
 void TmainForm::FormCreate(Component*)
 {
     setOuterSize(WindowLayout::OuterSize, WindowLayout::StoredClientSize);
-    GB0->setWidth(WindowLayout::HiddenPanelWidth);
-    GB1->setWidth(WindowLayout::HiddenPanelWidth);
-    GB2->setWidth(WindowLayout::HiddenPanelWidth);
-    GB3->setWidth(WindowLayout::ShownPanelWidth);
+    // The same state as the exit button's way back to the stand, in the creation's own order:
+    // the screen is saved and switched between the widths and the stand's start.
+    const SceneRow& home = homeScene();
+    setPanelWidths(home);
     if (m_environment.display) {
         const ScreenSize size = m_environment.display->currentSize();
         SavedScreenWidth = size.width;
         SavedScreenHeight = size.height;
     }
-    Img_str->setLeft(WindowLayout::MarkerOffWindow);
+    Img_str->setLeft(home.markerLeft);
     SetDisplayMode(std::uint16_t(WindowLayout::ScreenMode.width),
                    std::uint16_t(WindowLayout::ScreenMode.height));
     // Centred on the screen as it is after the switch, when it is first shown.
     setFirstPlace(centredFramePosition());
     Application::instance()->processMessages();
-    Timer3->setEnabled(true);
+    (this->*home.timer)->setEnabled(true);
 }
 
 void TmainForm::FormActivate(Component*)

@@ -7,6 +7,7 @@
 #include "Label.h"
 #include "Panel.h"
 #include "PictureElement.h"
+#include "SceneTable.h"
 #include "Sprite.h"
 #include "Timer.h"
 #include "WindowLayout.h"
@@ -43,11 +44,8 @@ TmainForm::TmainForm(const FormEnvironment& environment)
     Application::instance()->clearCloseRequest();
 
     createWindowControls();
-    createOneDirectionScene();
-    createOppositeDirectionsScene();
-    createAngleScene();
-    createStandScene();
-    connectHandlers();
+    createScenes();
+    connectSceneButtons();
 
     FormCreate(this);
 }
@@ -80,27 +78,25 @@ void TmainForm::createWindowControls()
     // Tab order: exit, one direction, at an angle, opposite directions, then the panels (which
     // are no tab stops, so Tab from a panel wraps round to the exit button).
     setTabOrder({Btn_close, Btn_v_odnom, Btn_exp, Btn_protiv, GB0, GB1, GB2, GB3});
-
-    Timer1 = new Timer(this, "Timer1", 20);
-    Timer3 = new Timer(this, "Timer3", 10);
-    Timer4 = new Timer(this, "Timer4", 20);
-    Timer6 = new Timer(this, "Timer6", 60);
 }
 
-void TmainForm::connectHandlers()
+void TmainForm::createScenes()
 {
-    Btn_close->onClick = [this] { Btn_closeClick(Btn_close); };
-    Btn_v_odnom->onClick = [this] { Btn_v_odnomClick(Btn_v_odnom); };
-    Btn_exp->onClick = [this] { Btn_expClick(Btn_exp); };
-    Btn_protiv->onClick = [this] { Btn_protivClick(Btn_protiv); };
-    SB_pusk1->onClick = [this] { SB_pusk1Click(SB_pusk1); };
-    SB_sbros1->onClick = [this] { SB_sbros1Click(SB_sbros1); };
-    SpeedButton1->onClick = [this] { SpeedButton1Click(SpeedButton1); };
-    SpeedButton2->onClick = [this] { SpeedButton2Click(SpeedButton2); };
-    SpeedButton5->onClick = [this] { SpeedButton5Click(SpeedButton5); };
-    SpeedButton6->onClick = [this] { SpeedButton6Click(SpeedButton6); };
-    Timer1->onTimer = [this] { Timer1Timer(Timer1); };
-    Timer3->onTimer = [this] { Timer3Timer(Timer3); };
-    Timer4->onTimer = [this] { Timer4Timer(Timer4); };
-    Timer6->onTimer = [this] { Timer6Timer(Timer6); };
+    // Every scene's timer exists before any scene's contents; each scene's file creates the
+    // pictures, sprites and buttons of its panel and connects its own buttons.
+    for (const SceneRow& row : scenes()) {
+        Timer* timer = new Timer(this, row.timerName, row.timerIntervalMs);
+        this->*row.timer = timer;
+        timer->onTimer = [this, timer, tick = row.timerTick] { (this->*tick)(timer); };
+    }
+    for (const SceneRow& row : scenes())
+        (this->*row.createContents)();
+}
+
+void TmainForm::connectSceneButtons()
+{
+    for (const SceneRow& row : scenes()) {
+        PushButton* button = this->*row.button;
+        button->onClick = [this, button, click = row.buttonClick] { (this->*click)(button); };
+    }
 }

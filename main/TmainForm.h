@@ -18,6 +18,7 @@ class SpeedButton;
 class Sprite;
 class Timer;
 struct RevealStep;
+struct SceneRow;
 
 // What the window needs from its surroundings. The program passes the real display switch, the
 // half-second reveal pause and the blocking sleep; tests pass a recording display and may
@@ -25,7 +26,7 @@ struct RevealStep;
 struct FormEnvironment {
     DisplayMode* display = nullptr;
     std::chrono::milliseconds revealPause{500};
-    std::function<void(std::chrono::milliseconds)> block;
+    std::function<void(std::chrono::milliseconds)> block = {};
 };
 
 class TmainForm : public Form {
@@ -101,6 +102,10 @@ public:
     void Timer6Timer(Component* sender);
     void SpeedButton5Click(Component* sender);
 
+    // The scenes, one row each (SceneTable.cpp), in the order of their panels.
+    static constexpr std::size_t SceneCount = 4;
+    static std::span<const SceneRow> scenes();
+
     // Closing the window ends the program once the outermost running handler has returned.
     void Close();
 
@@ -119,9 +124,15 @@ private:
     void createOppositeDirectionsScene();
     void createAngleScene();
     void createStandScene();
-    void connectHandlers();
+    void createScenes();
+    void connectSceneButtons();
 
-    void backToStand();
+    // Shows one scene's panel and hides the others by width, and moves the marker beside its
+    // button; the home scene then also processes pending events and makes sure its timer runs.
+    void showScene(const SceneRow& shown);
+    void setPanelWidths(const SceneRow& shown);
+    static const SceneRow& homeScene();
+    static const SceneRow& sceneOf(PushButton* TmainForm::*button);
 
     // The staged reveal that ends each demonstration.
     void RevealPause();

@@ -40,6 +40,9 @@ void TmainForm::createAngleScene()
     // Last in the panel, so the walker stays over the arrows revealed under it.
     Rx_plot = new Sprite(GB2, "Rx_plot", WalkerHome.x, WalkerHome.y,
                          {.animate = false});
+
+    SpeedButton5->onClick = [this] { SpeedButton5Click(SpeedButton5); };
+    SpeedButton6->onClick = [this] { SpeedButton6Click(SpeedButton6); };
 }
 
 void TmainForm::SpeedButton6Click(Component*)

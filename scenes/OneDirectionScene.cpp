@@ -42,6 +42,9 @@ void TmainForm::createOneDirectionScene()
                                   {.transparent = true, .visible = false});
     Img_v1s = new PictureElement(GB0, "Img_v1s", 30, 64,
                                  {.transparent = true, .visible = false});
+
+    SB_pusk1->onClick = [this] { SB_pusk1Click(SB_pusk1); };
+    SB_sbros1->onClick = [this] { SB_sbros1Click(SB_sbros1); };
 }
 
 void TmainForm::SB_pusk1Click(Component*)

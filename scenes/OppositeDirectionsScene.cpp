@@ -42,6 +42,9 @@ void TmainForm::createOppositeDirectionsScene()
                                  {.transparent = true, .visible = false});
     Img_f2 = new PictureElement(GB1, "Img_f2", 1216, 40,
                                 {.transparent = true, .visible = false});
+
+    SpeedButton1->onClick = [this] { SpeedButton1Click(SpeedButton1); };
+    SpeedButton2->onClick = [this] { SpeedButton2Click(SpeedButton2); };
 }
 
 void TmainForm::SpeedButton1Click(Component*)

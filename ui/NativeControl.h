@@ -1,7 +1,9 @@
 // What a backend provides under the toolkit layer. A control keeps its own state (bounds,
 // visibility) and tells its native counterpart when that changes; the native one shows it and
 // reports the user's actions back through the control's public calls (a button's click(), a
-// timer's tick(), the window's keyPress()...). Only backends include this file.
+// timer's tick(), the window's keyPress()...). The backends implement this file; besides them
+// only the controls include it (the layer's own, and the picture element and the sprite, for
+// backend::warn), never the form or the scenes.
 #pragma once
 
 #include "Geometry.h"

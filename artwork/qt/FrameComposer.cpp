@@ -2,7 +2,7 @@
 #include "FrameComposer.h"
 
 #include "FrameComposition.h"
-#include "QtNative.h"
+#include "QtTypes.h"
 
 #include <cstring>
 

@@ -1,19 +1,17 @@
-// Finding and decoding the built-in pictures. GIFs go through our giflib decoder and the shared
-// composition, JPEGs through Qt's image reader at full size. Results are kept per name for the
-// lifetime of the process: the pictures never change while the program runs.
+// Finding and decoding the built-in pictures, straight into our bitmaps. GIFs go through our
+// giflib decoder and the shared composition, JPEGs through Qt's image reader at full size.
 #include "PictureLibrary.h"
 
 #include "FrameComposer.h"
 #include "GifDecoder.h"
 #include "PictureBuilding.h"
 #include "PictureLimits.h"
-#include "QtNative.h"
+#include "QtTypes.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QImageReader>
 
 namespace {
@@ -31,7 +29,7 @@ bool isJpeg(const QByteArray& bytes)
     return bytes.size() >= 3 && quint8(bytes[0]) == 0xff && quint8(bytes[1]) == 0xd8 && quint8(bytes[2]) == 0xff;
 }
 
-std::optional<StillPicture> decodeJpeg(const QByteArray& bytes, QString* error)
+std::optional<Picture> decodeJpeg(const QByteArray& bytes, QString* error)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -46,10 +44,9 @@ std::optional<StillPicture> decodeJpeg(const QByteArray& bytes, QString* error)
         setError(error, QStringLiteral("the JPEG data cannot be decoded: %1").arg(reader.errorString()));
         return std::nullopt;
     }
-    StillPicture picture;
-    picture.image = image.convertToFormat(QImage::Format_RGB32);
-    picture.opaque = picture.image;
-    return picture;
+    // A photo has no transparent index: both forms are the same opaque pixels.
+    const Bitmap pixels = toBitmap(image.convertToFormat(QImage::Format_RGB32));
+    return Picture{pixels, false, pixels};
 }
 
 std::optional<DecodedGif> decodeGifOrFail(const QByteArray& bytes, QString* error)
@@ -82,79 +79,34 @@ std::optional<T> decodeEmbedded(const QString& name, QString* error,
     return value;
 }
 
-template <typename T>
-struct Loaded {
-    std::optional<T> value;
-    QString error;
-};
-
-template <typename T>
-std::optional<T> loadOnce(QHash<QString, Loaded<T>>& cache, const QString& name, QString* error,
-                          std::optional<T> (*decode)(const QByteArray&, QString*))
-{
-    auto found = cache.find(name);
-    if (found == cache.end()) {
-        Loaded<T> loaded;
-        loaded.value = decodeEmbedded(name, &loaded.error, decode);
-        found = cache.insert(name, loaded);
-    }
-    setError(error, found->error);
-    return found->value;
-}
-
 } // namespace
 
-std::optional<StillPicture> decodeEmbeddedStillPicture(const QString& name, QString* error)
+std::optional<Picture> decodeEmbeddedPicture(const QString& name, QString* error)
 {
-    return decodeEmbedded(name, error, &decodeStillPicture);
+    return decodeEmbedded(name, error, &decodePicture);
 }
 
-std::optional<Animation> decodeEmbeddedAnimation(const QString& name, QString* error)
+std::optional<FrameSequence> decodeEmbeddedFrames(const QString& name, QString* error)
 {
-    return decodeEmbedded(name, error, &decodeAnimation);
+    return decodeEmbedded(name, error, &decodeFrames);
 }
 
-std::optional<StillPicture> decodeStillPicture(const QByteArray& bytes, QString* error)
+std::optional<Picture> decodePicture(const QByteArray& bytes, QString* error)
 {
     if (isJpeg(bytes))
         return decodeJpeg(bytes, error);
     const std::optional<DecodedGif> gif = decodeGifOrFail(bytes, error);
     if (!gif)
         return std::nullopt;
-    const Picture built = stillPicture(toIndexedGif(*gif));
-    StillPicture picture;
-    picture.hasTransparentIndex = built.hasTransparentIndex;
-    picture.opaque = toQImage(built.opaque).convertToFormat(QImage::Format_RGB32);
-    picture.image = picture.hasTransparentIndex ? toQImage(built.image).copy() : picture.opaque;
-    return picture;
+    return stillPicture(toIndexedGif(*gif));
 }
 
-std::optional<Animation> decodeAnimation(const QByteArray& bytes, QString* error)
+std::optional<FrameSequence> decodeFrames(const QByteArray& bytes, QString* error)
 {
     const std::optional<DecodedGif> gif = decodeGifOrFail(bytes, error);
     if (!gif)
         return std::nullopt;
-    const FrameSequence built = frameSequence(toIndexedGif(*gif));
-    Animation animation;
-    animation.screen = gif->screen;
-    for (const Bitmap& frame : built.frames)
-        animation.composed.push_back(toQImage(frame).copy());
-    animation.durationsMs = built.durationsMs;
-    return animation;
-}
-
-Picture toPicture(const StillPicture& picture)
-{
-    const Bitmap opaque = toBitmap(picture.opaque);
-    return {picture.hasTransparentIndex ? toBitmap(picture.image) : opaque, picture.hasTransparentIndex, opaque};
-}
-
-FrameSequence toFrameSequence(const Animation& animation)
-{
-    FrameSequence sequence{{animation.screen.width(), animation.screen.height()}, {}, animation.durationsMs};
-    for (const QImage& frame : animation.composed)
-        sequence.frames.push_back(toBitmap(frame));
-    return sequence;
+    return frameSequence(toIndexedGif(*gif));
 }
 
 QString embeddedPicturePath(const QString& name)
@@ -176,18 +128,6 @@ QByteArray embeddedPictureBytes(const QString& name)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
-}
-
-std::optional<StillPicture> loadStillPicture(const QString& name, QString* error)
-{
-    static QHash<QString, Loaded<StillPicture>> cache;
-    return loadOnce(cache, name, error, &decodeStillPicture);
-}
-
-std::optional<Animation> loadAnimation(const QString& name, QString* error)
-{
-    static QHash<QString, Loaded<Animation>> cache;
-    return loadOnce(cache, name, error, &decodeAnimation);
 }
 
 QStringList embeddedPictureNames()

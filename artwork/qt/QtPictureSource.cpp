@@ -1,42 +1,60 @@
-// The built-in pictures on Linux: decoded by the picture library (giflib or Qt's JPEG reader,
-// then the shared composition) and handed out as our bitmaps. Each name is decoded and
-// converted once, past the library's own cache so that the pixels are not held twice; every
-// element of that name shares the same pixels.
+// The built-in pictures on Linux: the embedded files decoded by the picture library (giflib or
+// Qt's JPEG reader, then the shared composition) straight into our bitmaps, each name once
+// (PictureCache.h).
 #include "PictureSource.h"
 
+#include "PictureCache.h"
 #include "PictureLibrary.h"
-#include "QtNative.h"
-
-#include <map>
+#include "QtTypes.h"
 
 namespace {
 
-template <typename Ours, typename Qts>
-std::optional<Ours> convertOnce(std::map<Text, Ours>& converted, const Text& name, Text* error,
-                                std::optional<Qts> (*load)(const QString&, QString*), Ours (*convert)(const Qts&))
+BuiltInFile findResource(const Text& name)
 {
-    if (const auto found = converted.find(name); found != converted.end())
-        return found->second;
+    // The cache decodes a file right after finding it, so the bytes of the last one found are
+    // all that need to stay.
+    static QByteArray lastFound;
+    const QString path = embeddedPicturePath(toQString(name));
+    if (path.isEmpty())
+        return {};
+    lastFound = embeddedPictureBytes(toQString(name));
+    return {toText(path), {reinterpret_cast<const std::uint8_t*>(lastFound.constData()),
+                           std::size_t(lastFound.size())}};
+}
+
+template <typename T>
+std::optional<T> decodeWith(std::optional<T> (*decode)(const QByteArray&, QString*),
+                            std::span<const std::uint8_t> bytes, Text* error)
+{
     QString why;
-    const std::optional<Qts> loaded = load(toQString(name), &why);
-    if (!loaded) {
-        if (error)
-            *error = toText(why);
-        return std::nullopt;
-    }
-    return converted.emplace(name, convert(*loaded)).first->second;
+    std::optional<T> value = decode(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())),
+        &why);
+    if (!value)
+        *error = toText(why);
+    return value;
+}
+
+std::optional<Picture> decodeStill(std::span<const std::uint8_t> bytes, Text* error)
+{
+    return decodeWith(&decodePicture, bytes, error);
+}
+
+std::optional<FrameSequence> decodeAnimation(std::span<const std::uint8_t> bytes, Text* error)
+{
+    return decodeWith(&decodeFrames, bytes, error);
 }
 
 } // namespace
 
 std::optional<Picture> builtInPicture(const Text& name, Text* error)
 {
-    static std::map<Text, Picture> converted;
-    return convertOnce(converted, name, error, &decodeEmbeddedStillPicture, &toPicture);
+    static PictureCache<Picture> cache(&findResource, &decodeStill);
+    return cache.get(name, error);
 }
 
 std::optional<FrameSequence> builtInAnimation(const Text& name, Text* error)
 {
-    static std::map<Text, FrameSequence> converted;
-    return convertOnce(converted, name, error, &decodeEmbeddedAnimation, &toFrameSequence);
+    static PictureCache<FrameSequence> cache(&findResource, &decodeAnimation);
+    return cache.get(name, error);
 }

@@ -8,12 +8,6 @@
 
 namespace {
 
-void setError(Text* error, const Text& text)
-{
-    if (error)
-        *error = text;
-}
-
 std::wstring wide(const Text& text)
 {
     std::wstring result(std::size_t(MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0)), L'\0');

@@ -5,7 +5,7 @@
 #include "Application.h"
 #include "Form.h"
 #include "PictureElement.h"
-#include "PictureLibrary.h"
+#include "QtPictureImages.h"
 #include "QtNative.h"
 #include "Sprite.h"
 
@@ -104,7 +104,7 @@ Picture syntheticBackground()
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", 90);
-    return toPicture(decodeStillPicture(buffer.data()).value());
+    return decodePicture(buffer.data()).value();
 }
 
 FrameSequence syntheticBird()

@@ -1,7 +1,7 @@
 // The revealed scenes composed for the projector figures; see RevealedScene.h.
 #include "RevealedScene.h"
 
-#include "PictureLibrary.h"
+#include "QtPictureImages.h"
 
 #include <QGuiApplication>
 #include <QHash>

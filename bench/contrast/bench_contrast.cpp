@@ -6,8 +6,8 @@
 // figures; it exits 1 only when a picture cannot be decoded.
 #include "AnnotationPlacements.h"
 #include "Contrast.h"
-#include "PictureLibrary.h"
 #include "ProjectorView.h"
+#include "QtPictureImages.h"
 #include "RevealedScene.h"
 
 #include <QGuiApplication>

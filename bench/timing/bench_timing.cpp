@@ -178,10 +178,10 @@ struct Intervals {
 struct SpriteWatch {
     Sprite* sprite = nullptr;
     const char* name = "";
-    QString durations; // the frame durations of its GIF, for the table
+    QString durations{}; // the frame durations of its GIF, for the table
     int lastFrame = 0;
     bool recording = false;
-    Intervals steps;
+    Intervals steps{};
 };
 
 // An eye on every event's dispatch: sprite frame steps and the window's first paint. The
@@ -264,15 +264,15 @@ struct TimerWatch {
     Timer* timer = nullptr;
     const char* name = "";
     Panel* panel = nullptr; // the panel whose elements the timer moves
-    std::vector<double> ticks;
-    Intervals intervals;
-    std::vector<double> work; // while its own panel was shown
+    std::vector<double> ticks{};
+    Intervals intervals{};
+    std::vector<double> work{}; // while its own panel was shown
     // The same ticks' work split: the handler, the paint events, and the rest of the repaint
     // (the backing store's bookkeeping and its flush to the X server).
-    std::vector<double> handlerPart, paintPart, restPart;
+    std::vector<double> handlerPart{}, paintPart{}, restPart{};
     int workPaints = 0;
     // Run by the wrapper after the measured part: keeps the scene clear of its reveal.
-    std::function<void()> afterTick;
+    std::function<void()> afterTick{};
 };
 
 struct Options {
@@ -344,8 +344,9 @@ int main(int argc, char** argv)
     ShutdownSignals shutdownSignals([] { mainForm->Close(); });
 
     watch.sprites = {
-        {w.RxGIF1, "RxGIF1"}, {w.Rx_robot, "Rx_robot"}, {w.Rx_plot, "Rx_plot"},
-        {w.Rx_a, "Rx_a"}, {w.Rx_pt, "Rx_pt"},
+        {.sprite = w.RxGIF1, .name = "RxGIF1"}, {.sprite = w.Rx_robot, .name = "Rx_robot"},
+        {.sprite = w.Rx_plot, .name = "Rx_plot"}, {.sprite = w.Rx_a, .name = "Rx_a"},
+        {.sprite = w.Rx_pt, .name = "Rx_pt"},
     };
     for (SpriteWatch& sprite : watch.sprites) {
         sprite.lastFrame = sprite.sprite->frameIndex();
@@ -353,10 +354,10 @@ int main(int argc, char** argv)
     }
 
     std::array<TimerWatch, 4> timers{{
-        {w.Timer1, "Timer1", w.GB0},
-        {w.Timer4, "Timer4", w.GB1},
-        {w.Timer6, "Timer6", w.GB2},
-        {w.Timer3, "Timer3", w.GB3},
+        {.timer = w.Timer1, .name = "Timer1", .panel = w.GB0},
+        {.timer = w.Timer4, .name = "Timer4", .panel = w.GB1},
+        {.timer = w.Timer6, .name = "Timer6", .panel = w.GB2},
+        {.timer = w.Timer3, .name = "Timer3", .panel = w.GB3},
     }};
     // The carriers go home one tick before their end test would succeed.
     timers[0].afterTick = [&w, &watch] {

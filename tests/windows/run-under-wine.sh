@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every Windows test program of a mingw build (tests/windows/tst_*.exe) under wine, in the
-# build's own wine prefix, and exits non-zero if any of them fails. The comparison with the
+# Runs every Windows test program of a mingw build (tests/windows/tst_*.exe, and the layer's
+# contract, tests/contract/tst_contract.exe) under wine, in the build's own wine prefix, and
+# exits non-zero if any of them fails. The comparison with the
 # Linux decoding needs the reference that the Linux build's write_picture_reference writes; the
 # conformance cases need the public GIF suite (../shared/gif-test-suite beside the project, or
 # VEDARIS_GIF_SUITE) and are skipped without it. Programs that open windows use the X server
@@ -20,7 +21,8 @@ linux=${2:-$root/build}
 tests=$build/tests/windows
 suite=${VEDARIS_GIF_SUITE:-$root/../shared/gif-test-suite}
 
-for program in tst_wicdecoding tst_builtinpictures tst_gifconformance tst_win32backend; do
+for program in tst_wicdecoding tst_builtinpictures tst_gifconformance tst_win32backend \
+  ../contract/tst_contract; do
   if [ ! -f "$tests/$program.exe" ]; then
     echo "$tests/$program.exe is missing: build the Windows tree first" >&2
     exit 2
@@ -57,7 +59,9 @@ mkdir -p "$tests/reference"
 failed=0
 run() {
   echo "== $1"
-  if ! timeout 900 wine "$tests/$1.exe" "${@:2}"; then
+  local program=$tests/$1.exe
+  [ -f "$program" ] || program=$build/tests/contract/$1.exe
+  if ! timeout 900 wine "$program" "${@:2}"; then
     echo "== $1 FAILED"
     failed=1
   fi
@@ -77,4 +81,6 @@ for program in "$tests"/tst_*.exe; do
     *) run "$name" ;;
   esac
 done
+# The toolkit layer's contract, the same cases as on the other backends.
+run tst_contract
 exit $failed

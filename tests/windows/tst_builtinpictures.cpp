@@ -6,6 +6,7 @@
 // pixel for pixel; for a JPEG the same size and pixels within the rounding of two decoders.
 //
 //   tst_builtinpictures <dump file>
+#include "PictureComparison.h"
 #include "PictureDump.h"
 #include "PictureSource.h"
 #include "TestRun.h"
@@ -15,16 +16,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 namespace {
-
-// How far two pictures of one size are apart, channel by channel.
-struct Difference {
-    double mean = 0;     // over the colour channels of every pixel
-    int nearlyAll = 0;   // the largest channel difference of 99 % of the pixels
-    int largest = 0;
-};
 
 // libjpeg-turbo (Qt's JPEG reader) and the Windows Imaging Component (wine's, where these tests
 // run) reconstruct the chroma of our 2 x 2 subsampled JPEGs differently, so the colours differ
@@ -33,73 +26,11 @@ struct Difference {
 // leave room above that, yet a picture shifted by one pixel (99 % within 37 to 121, at most
 // 247) or with red and blue swapped (mean 41 to 77) fails.
 constexpr Difference kJpegTolerance{2.0, 24, 64};
-constexpr Difference kExact{0, 0, 0};
 
 Text capitals(Text text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     return text;
-}
-
-Text sizeText(int width, int height)
-{
-    return std::to_string(width) + " x " + std::to_string(height);
-}
-
-Difference differenceOf(const Bitmap& ours, const Bitmap& reference)
-{
-    const std::size_t count = std::size_t(ours.width()) * std::size_t(ours.height());
-    std::vector<int> largestPerPixel(count);
-    double sum = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t a = ours.pixels()[i], b = reference.pixels()[i];
-        for (int shift = 0; shift < 32; shift += 8) {
-            const int channel = std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff));
-            if (shift < 24)
-                sum += channel;
-            largestPerPixel[i] = std::max(largestPerPixel[i], channel);
-        }
-    }
-    if (count == 0)
-        return {};
-    std::sort(largestPerPixel.begin(), largestPerPixel.end());
-    return {sum / double(count * 3), largestPerPixel[count * 99 / 100], largestPerPixel.back()};
-}
-
-void comparePixels(TestCase& test, const Bitmap& ours, const Bitmap& reference, const Difference& tolerance,
-                   const Text& what)
-{
-    if (!test.check(ours.width() == reference.width() && ours.height() == reference.height(),
-                    what + " is " + sizeText(reference.width(), reference.height()) + ", not "
-                        + sizeText(ours.width(), ours.height())))
-        return;
-    const Difference found = differenceOf(ours, reference);
-    char figures[160];
-    std::snprintf(figures, sizeof figures, " (mean %.2f, 99 %% within %d, at most %d levels; allowed %.2f, %d, %d)",
-                  found.mean, found.nearlyAll, found.largest, tolerance.mean, tolerance.nearlyAll, tolerance.largest);
-    test.check(found.mean <= tolerance.mean && found.nearlyAll <= tolerance.nearlyAll && found.largest <= tolerance.largest,
-               what + " differs from the Linux build's" + figures);
-}
-
-void compareGif(TestCase& test, const IndexedGif& ours, const IndexedGif& reference)
-{
-    test.check(ours.screen == reference.screen, "the logical screen is " + sizeText(reference.screen.width, reference.screen.height));
-    if (!test.check(ours.frames.size() == reference.frames.size(),
-                    std::to_string(reference.frames.size()) + " stored frames, not " + std::to_string(ours.frames.size())))
-        return;
-    for (std::size_t i = 0; i < ours.frames.size(); ++i) {
-        const IndexedFrame& a = ours.frames[i];
-        const IndexedFrame& b = reference.frames[i];
-        const Text frame = "frame " + std::to_string(i) + ": ";
-        test.check(a.rect == b.rect, frame + "the rectangle");
-        test.check(a.delay == b.delay, frame + "the delay " + std::to_string(b.delay) + ", not " + std::to_string(a.delay));
-        test.check(a.disposal == b.disposal, frame + "the disposal");
-        test.check(a.transparentIndex == b.transparentIndex, frame + "the transparent index");
-        test.check(a.hasControlExtension == b.hasControlExtension, frame + "the control extension");
-        test.check(a.colours == b.colours, frame + "the colour table (" + std::to_string(b.colours.size())
-                                               + " entries, not " + std::to_string(a.colours.size()) + ")");
-        test.check(a.indices == b.indices, frame + "the colour indices");
-    }
 }
 
 void comparePicture(TestCase& test, const DumpedPicture& reference)
@@ -144,20 +75,10 @@ void comparePicture(TestCase& test, const DumpedPicture& reference)
 
 int main(int argc, char** argv)
 {
-    TestRun run("tst_builtinpictures");
-    std::ifstream in(argc > 1 ? argv[1] : "", std::ios::binary);
-    Text error = "no dump file given";
-    const std::optional<std::vector<DumpedPicture>> reference = in ? readPictureDump(in, &error) : std::nullopt;
-    run.run("reference", [&](TestCase& test) {
-        test.check(reference && !reference->empty(), "the Linux build's dump is read: " + error);
-    });
-    if (!reference)
-        return run.finish();
-
-    run.run("the same files are embedded", [&](TestCase& test) {
+    const auto sameFiles = [](TestCase& test, const std::vector<DumpedPicture>& reference) {
         std::vector<Text> ours = embeddedPictureFiles();
         std::vector<Text> theirs;
-        for (const DumpedPicture& picture : *reference)
+        for (const DumpedPicture& picture : reference)
             theirs.push_back(capitals(picture.file));
         std::sort(ours.begin(), ours.end());
         std::sort(theirs.begin(), theirs.end());
@@ -165,8 +86,6 @@ int main(int argc, char** argv)
             test.check(std::binary_search(ours.begin(), ours.end(), file), file + " is embedded");
         for (const Text& file : ours)
             test.check(std::binary_search(theirs.begin(), theirs.end(), file), file + " is embedded on Linux too");
-    });
-    for (const DumpedPicture& picture : *reference)
-        run.run(picture.name, [&](TestCase& test) { comparePicture(test, picture); });
-    return run.finish();
+    };
+    return runAgainstDump("tst_builtinpictures", argc, argv, sameFiles, &comparePicture);
 }

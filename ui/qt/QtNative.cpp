@@ -6,8 +6,6 @@
 #include "QtWidgetNative.h"
 #include "Timer.h"
 
-#include <cstring>
-
 QWidget* qtFormWidget(const NativeForm& native);
 
 QWidget* qtWidget(const Control& control)
@@ -20,26 +18,6 @@ QWidget* qtWidget(const Control& control)
 QTimer* qtTimer(const Timer& timer)
 {
     return QtTimerNative::of(timer);
-}
-
-QImage toQImage(const Bitmap& bitmap)
-{
-    if (bitmap.isNull())
-        return {};
-    return QImage(reinterpret_cast<const uchar*>(bitmap.pixels()), bitmap.width(), bitmap.height(),
-                  bitmap.width() * 4, QImage::Format_ARGB32_Premultiplied);
-}
-
-Bitmap toBitmap(const QImage& image)
-{
-    if (image.isNull())
-        return {};
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    std::vector<std::uint32_t> pixels(std::size_t(argb.width()) * std::size_t(argb.height()));
-    for (int y = 0; y < argb.height(); ++y)
-        std::memcpy(pixels.data() + std::size_t(y) * std::size_t(argb.width()), argb.constScanLine(y),
-                    std::size_t(argb.width()) * 4);
-    return Bitmap(argb.width(), argb.height(), std::move(pixels));
 }
 
 QFont toQFont(const Font& font)

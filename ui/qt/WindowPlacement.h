@@ -45,7 +45,6 @@ public:
 
     // The outer size to keep, and the smallest client area the window's controls fit in.
     void setOuterSize(const QSize& size, const QSize& smallestClient);
-    QSize outerSize() const { return m_outerSize; }
 
     // The frame the window manager has said it will give the window, before it is mapped; it
     // stands for the frame until the real one is seen.

@@ -2,7 +2,7 @@
 // the rail on the backgrounds, the arrows' lines, tips and clear rows, the carriers' edges, and
 // how the arrows line up in their panels (head to tail, the right triangle of the angle scene).
 // Style is free; these pixels are what the scenes' positions were laid out for.
-#include "PictureLibrary.h"
+#include "QtPictureImages.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // otherwise the whole rectangle in its table colours), the animation a sprite gets, and the
 // pictures that cannot be shown, each refused with a reason.
 #include "GifFixture.h"
-#include "PictureLibrary.h"
+#include "QtPictureImages.h"
 #include "PictureSource.h"
 
 #include <QBuffer>

@@ -5,7 +5,7 @@
 // three components, 2 x 2 chroma subsampling). The embedded set is exactly these 26.
 #include "FrameComposer.h"
 #include "GifDecoder.h"
-#include "PictureLibrary.h"
+#include "QtPictureImages.h"
 
 #include <QTest>
 

@@ -5,7 +5,7 @@
 // wagon, a raft, the road), and none lines a narrow gap of the figure's own shape, where it would
 // make the figure look like a sticker. And the car, bouncing, rides on its dark underside: over
 // its wheels the body never lifts off them by more than the arches' clearance.
-#include "PictureLibrary.h"
+#include "QtPictureImages.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The stand's title reads as one word from the back of the room: its seven capitals fill the
 // title's width with narrow gaps between them, and its darkest ink still stands 3:1 from the
 // panel once a projector has washed it out (every channel v becomes 0.5 + v / 2).
-#include "PictureLibrary.h"
+#include "QtPictureImages.h"
 
 #include <QTest>
 

@@ -5,7 +5,7 @@
 // more than two shades of ink where the ink meets its surroundings.
 #include "AnnotationPlacements.h"
 #include "Contrast.h"
-#include "PictureLibrary.h"
+#include "QtPictureImages.h"
 
 #include <QGuiApplication>
 #include <QPalette>

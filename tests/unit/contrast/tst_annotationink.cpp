@@ -3,7 +3,7 @@
 // from the back of the room its subscript and vector sign are the first to vanish, so each arrow
 // is held to the weight it had when its labels were last judged legible at projector size.
 #include "AnnotationPlacements.h"
-#include "PictureLibrary.h"
+#include "QtPictureImages.h"
 
 #include <QTest>
 

@@ -9,7 +9,7 @@
 // an arrow passes clouds and tree crowns that belong to the scene, and the two bands differ by
 // what they happen to cover.
 #include "AnnotationPlacements.h"
-#include "PictureLibrary.h"
+#include "QtPictureImages.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // the heads do not run together into one light blot (a bow tie, a knot). The one pair that may
 // touch is the angle scene's S1 and S, which start at the same corner of the triangle.
 #include "AnnotationPlacements.h"
-#include "PictureLibrary.h"
+#include "QtPictureImages.h"
 #include "RevealedScene.h"
 
 #include <QSet>

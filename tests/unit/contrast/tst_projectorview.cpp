@@ -14,7 +14,7 @@
 // reaches.
 #include "AnnotationPlacements.h"
 #include "Contrast.h"
-#include "PictureLibrary.h"
+#include "QtPictureImages.h"
 #include "ProjectorView.h"
 #include "RevealedScene.h"
 

@@ -12,6 +12,14 @@ constexpr RandrId FirstCrtc = 100;
 constexpr RandrId FirstOutput = 200;
 constexpr RandrId FirstMode = 300;
 
+// A CRTC with nothing but its id: off, no outputs, no transform.
+RandrCrtc offCrtc(RandrId id)
+{
+    RandrCrtc crtc;
+    crtc.id = id;
+    return crtc;
+}
+
 std::vector<std::string> split(std::string_view text, char separator)
 {
     std::vector<std::string> parts;
@@ -229,7 +237,7 @@ void FakeRandr::userSets(std::string_view actions)
         RandrCrtc* crtc = m_state.crtc(output->crtc);
         if (w[1] == "off") {
             if (crtc)
-                *crtc = RandrCrtc{crtc->id};
+                *crtc = offCrtc(crtc->id);
             output->crtc = 0;
             continue;
         }
@@ -367,7 +375,7 @@ bool FakeRandr::setCrtcConfig(const RandrCrtc& wanted)
             });
             other.outputs.erase(kept, other.outputs.end());
             if (other.enabled() && other.outputs.empty())
-                other = RandrCrtc{other.id};
+                other = offCrtc(other.id);
         }
         *crtc = next;
         for (RandrOutput& output : m_state.outputs) {

@@ -1,5 +1,6 @@
-// The scene marker Img_str as committed: exactly what its source exports to, and every one of
-// its 23 x 23 pixels where the description of the lamp puts it.
+// The scene marker Img_str as committed: every one of its 23 x 23 pixels where the description
+// of the lamp puts it (that it is its source's export, tst_committedpictures holds for every
+// picture).
 #include "ExporterFixtures.h"
 #include "GifReadBack.h"
 
@@ -75,22 +76,11 @@ class TestMarkerPicture : public QObject
     Q_OBJECT
 
 private slots:
-    void committedFileIsTheExport();
     void fileLayout();
     void descriptionCoversEveryPixelOnce();
     void pixels_data();
     void pixels();
 };
-
-void TestMarkerPicture::committedFileIsTheExport()
-{
-    QFile file(QString::fromStdString(artworkDir()) + "/images/Img_str.gif");
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray committed = file.readAll();
-    const std::vector<std::uint8_t> exported = buildPicture(artworkDir() + "/sources", "Img_str").bytes;
-    QVERIFY2(committed == QByteArray(reinterpret_cast<const char *>(exported.data()), qsizetype(exported.size())),
-             "artwork/images/Img_str.gif is not what artwork/sources/Img_str exports to; run the exporter");
-}
 
 void TestMarkerPicture::fileLayout()
 {

@@ -8,7 +8,7 @@
 #include "GifFixture.h"
 #include "Label.h"
 #include "PictureElement.h"
-#include "PictureLibrary.h"
+#include "QtPictureImages.h"
 #include "QtNative.h"
 #include "Sprite.h"
 
@@ -29,7 +29,7 @@ Picture still(const FixtureFrame& frame, int transparentIndex)
     FixtureFrame stored = frame;
     stored.transparentIndex = transparentIndex;
     const QByteArray bytes = encodeGif({frame.rect.size(), fixturePalette(), {stored}, "fixture", {}});
-    return toPicture(decodeStillPicture(bytes).value());
+    return decodePicture(bytes).value();
 }
 
 // Left half of index `left`, right half of index `right`.
@@ -50,7 +50,7 @@ FrameSequence twoFrameSprite()
     FixtureFrame second = solidFrame(QRect(5, 0, 5, 10), 1);
     second.disposal = 2;
     const QByteArray bytes = encodeGif({QSize(10, 10), fixturePalette(), {first, second}, "fixture", 0});
-    return toFrameSequence(decodeAnimation(bytes).value());
+    return decodeFrames(bytes).value();
 }
 
 // A window of the given client size in a colour of its own, not shown: grabs render it.

@@ -7,7 +7,7 @@
 #include "Application.h"
 #include "Form.h"
 #include "GifFixture.h"
-#include "PictureLibrary.h"
+#include "QtPictureImages.h"
 #include "QtNative.h"
 #include "Sprite.h"
 
@@ -33,7 +33,7 @@ FrameSequence threeFrames(int delay0 = 10, int delay1 = 10, int delay2 = 10)
     third.disposal = 1;
     third.delay = delay2;
     const QByteArray bytes = encodeGif({QSize(10, 10), fixturePalette(), {first, second, third}, "fixture", 0});
-    return toFrameSequence(decodeAnimation(bytes).value());
+    return decodeFrames(bytes).value();
 }
 
 // A window to put sprites on, not shown unless a test shows it.

@@ -1,5 +1,8 @@
 // The window itself: its state after creation, the scene switcher from every state, the exit
-// button's two roles, Escape, focus and tab order, and keys that must do nothing.
+// button's two roles, Escape, focus and tab order, and keys that must do nothing. Through the
+// layer and the user's input alone, so it runs on every backend; what only Qt's widgets show
+// (window flags, captions and fonts as drawn) is tst_qt_window's.
+#include "ContractDriver.h"
 #include "FormFixture.h"
 
 #include "Buttons.h"
@@ -7,9 +10,6 @@
 #include "PictureElement.h"
 #include "Sprite.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QWindow>
 
 namespace {
 
@@ -61,6 +61,28 @@ PushButton* buttonNamed(const TmainForm& form, const QString& name)
     return nullptr;
 }
 
+// Shown, exposed and active, with what its activation did processed.
+bool showActive(TmainForm& form)
+{
+    const bool shown = contract::showActive(form);
+    Application::instance()->processMessages();
+    return shown;
+}
+
+void type(TmainForm& form, char character)
+{
+    contract::typeCharacter(form, character);
+    Application::instance()->processMessages();
+}
+
+void tab(TmainForm& form)
+{
+    contract::pressTab(form);
+    Application::instance()->processMessages();
+}
+
+constexpr char Escape = '\x1b';
+
 } // namespace
 
 Q_DECLARE_METATYPE(Shown)
@@ -101,30 +123,8 @@ void TestForm::creationState()
     QCOMPARE(f.display.requests.size(), size_t(1));
     QCOMPARE(f.display.requests[0], (ScreenSize{1600, 900}));
 
-    const QWidget* window = qtWidget(form);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Ведарис"));
-    QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    // A normal window: task bars leave out tool windows.
-    QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Window);
-    QVERIFY(!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    QCOMPARE(window->frameGeometry().size(), QSize(1600, 500));
-
-    const std::array<std::pair<PushButton*, QString>, 4> captions{{
-        {form.Btn_close, QStringLiteral("выход")},
-        {form.Btn_v_odnom, QStringLiteral("движение в одном направлении")},
-        {form.Btn_exp, QStringLiteral("движение под углом")},
-        {form.Btn_protiv, QStringLiteral("в противоположных направлениях")},
-    }};
-    for (const auto& [button, caption] : captions) {
-        const auto* shown = qobject_cast<const QAbstractButton*>(qtWidget(*button));
-        QVERIFY(shown);
-        QCOMPARE(shown->text(), caption);
-    }
-    QCOMPARE(qtWidget(*form.GB2)->font().pixelSize(), 19);
-    QCOMPARE(qtWidget(*form.GB2)->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(qtWidget(*form.GB0)->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(form.style().caption, Text("Ведарис"));
+    QVERIFY(form.style().stayOnTop);
 
     // Destroying the window restores the size saved at start.
     f.form.reset();
@@ -207,13 +207,12 @@ void TestForm::escapeCloses()
     QFETCH(bool, buttonHasFocus);
     FormFixture f;
     TmainForm& form = *f.form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(qtWidget(form)));
+    QVERIFY(showActive(form));
     showScene(form, shown);
     if (buttonHasFocus)
         form.Btn_protiv->setFocus();
     QVERIFY(!Application::instance()->closeRequested());
-    QTest::keyClick(qtWidget(form)->windowHandle(), Qt::Key_Escape);
+    type(form, Escape);
     QVERIFY(Application::instance()->closeRequested());
 }
 
@@ -221,68 +220,63 @@ void TestForm::focusAndTabOrder()
 {
     FormFixture f;
     TmainForm& form = *f.form;
-    QWidget* window = qtWidget(form);
-    form.show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QCOMPARE(QApplication::focusWidget(), qtWidget(*form.GB0));
+    QVERIFY(showActive(form));
+    QVERIFY(contract::hasFocus(*form.GB0));
 
     const std::array<Control*, 5> expected{form.Btn_close, form.Btn_v_odnom, form.Btn_exp,
                                            form.Btn_protiv, form.Btn_close};
     for (Control* next : expected) {
-        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), qtWidget(*next));
+        tab(form);
+        QVERIFY2(contract::hasFocus(*next), qPrintable(nameOf(*next)));
     }
     // Speed buttons never take the focus.
     form.Btn_v_odnom->click();
-    QTest::mouseClick(qtWidget(*form.SB_pusk1), Qt::LeftButton);
-    QVERIFY(QApplication::focusWidget() != qtWidget(*form.SB_pusk1));
+    contract::mouseClick(*form.SB_pusk1);
+    Application::instance()->processMessages();
+    QVERIFY(form.Timer1->enabled());
+    QVERIFY(!contract::hasFocus(*form.SB_pusk1));
+    QVERIFY(contract::hasFocus(*form.Btn_close));
 }
 
 void TestForm::keysThatDoNothing()
 {
     FormFixture f;
     TmainForm& form = *f.form;
-    QWidget* window = qtWidget(form);
-    form.show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(showActive(form));
     const SceneSnapshot before = snapshot(form);
-    for (Qt::Key key : {Qt::Key_A, Qt::Key_Z, Qt::Key_5, Qt::Key_Space, Qt::Key_Return,
-                        Qt::Key_Enter})
-        QTest::keyClick(window->windowHandle(), key);
-    for (char c : std::string("qwerty 123"))
-        QTest::keyClick(window->windowHandle(), c);
+    // With the focus parked on a panel, letters, digits, Space and Enter press nothing.
+    for (char c : std::string("az5 qwerty 123"))
+        type(form, c);
+    contract::pressEnter(form);
+    Application::instance()->processMessages();
     QCOMPARE(widths(form), (std::array<int, 4>{0, 0, 0, 1578}));
     QVERIFY(!Application::instance()->closeRequested());
     QVERIFY(before == snapshot(form));
-    QCOMPARE(QApplication::focusWidget(), qtWidget(*form.GB0));
+    QVERIFY(contract::hasFocus(*form.GB0));
 }
 
 void TestForm::keysPressTheFocusedButton_data()
 {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
-    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::addColumn<bool>("enter");
+    QTest::newRow("Space") << false;
+    QTest::newRow("Enter") << true;
 }
 
 void TestForm::keysPressTheFocusedButton()
 {
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
+    QFETCH(bool, enter);
     FormFixture f;
     TmainForm& form = *f.form;
-    QWidget* window = qtWidget(form);
-    form.show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(showActive(form));
     // Tab from the parked focus reaches the exit button, then the one-direction button.
-    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
-    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), qtWidget(*form.Btn_v_odnom));
-    QTest::keyClick(window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    tab(form);
+    tab(form);
+    QVERIFY(contract::hasFocus(*form.Btn_v_odnom));
+    if (enter)
+        contract::pressEnter(form);
+    else
+        contract::typeCharacter(form, ' ');
+    Application::instance()->processMessages();
     QCOMPARE(widths(form), (std::array<int, 4>{1578, 0, 0, 0}));
     QCOMPARE(form.Img_str->left(), 8);
 }
@@ -296,9 +290,9 @@ void TestForm::refusedScreenSwitch()
     FormEnvironment environment;
     environment.display = &display;
     auto form = std::make_unique<TmainForm>(environment);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(qtWidget(*form)));
-    QCOMPARE(qtWidget(*form)->frameGeometry().topLeft(), QPoint(0, 262));
+    QVERIFY(showActive(*form));
+    const Rect frame = form->frameRect();
+    QCOMPARE(QPoint(frame.left, frame.top), QPoint(0, 262));
     form.reset();
     QCOMPARE(display.requests.back(), (ScreenSize{1280, 1024}));
 }

@@ -1,12 +1,12 @@
 // A close asked for inside a nested handler ends the event loop only after the outermost
 // handler has returned; until then the window stays visible and nested events are still
-// dispatched.
+// dispatched. The close comes each way the user can ask for it: Escape, the close box, the exit
+// button on the stand.
+#include "ContractDriver.h"
 #include "FormFixture.h"
 
 #include "Buttons.h"
 #include "Panel.h"
-
-#include <QTimer>
 
 class TestNestedClose : public QObject {
     Q_OBJECT
@@ -28,43 +28,48 @@ void TestNestedClose::closeWaitsForOutermostHandler()
     QFETCH(QString, how);
     FormFixture f;
     TmainForm& form = *f.form;
-    QWidget* window = qtWidget(form);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(contract::showActive(form));
+    Application& app = *Application::instance();
 
     bool outerReturned = false;
     bool visibleAfterClose = false;
     bool laterEventDispatched = false;
     int eventsAfterOuter = 0;
+    bool watchdogFired = false;
 
     // The outer handler processes events twice, as a staged reveal does at its pauses; the
     // close is asked for by an event dispatched inside the first processing.
-    QTimer::singleShot(0, window, [&] {
-        QMetaObject::invokeMethod(window, [&] {
+    Timer outer(nullptr, "outer", 0, Timer::Repeat::Once);
+    outer.onTimer = [&] {
+        runLater([&] {
             if (how == QLatin1String("escape"))
-                QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+                contract::typeCharacter(form, '\x1b');
             else if (how == QLatin1String("closebox"))
-                window->close();
+                form.closeQuery();
             else
                 form.Btn_close->click();
-        }, Qt::QueuedConnection);
-        Application::instance()->processMessages();
-        visibleAfterClose = window->isVisible() && Application::instance()->closeRequested();
-        QMetaObject::invokeMethod(window, [&] { laterEventDispatched = true; },
-                                  Qt::QueuedConnection);
-        Application::instance()->processMessages();
+        });
+        app.processMessages();
+        visibleAfterClose = form.visible() && app.closeRequested();
+        runLater([&] { laterEventDispatched = true; });
+        app.processMessages();
         outerReturned = true;
-    });
+    };
     // Had the loop gone on after the outer handler, this would run.
-    QTimer::singleShot(200, window, [&] { ++eventsAfterOuter; });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    watchdog.start(5000);
+    Timer after(nullptr, "after", 200, Timer::Repeat::Once);
+    after.onTimer = [&] { ++eventsAfterOuter; };
+    Timer watchdog(nullptr, "watchdog", 5000, Timer::Repeat::Once);
+    watchdog.onTimer = [&] {
+        watchdogFired = true;
+        app.requestClose();
+    };
+    outer.setEnabled(true);
+    after.setEnabled(true);
+    watchdog.setEnabled(true);
 
-    const int result = QCoreApplication::exec();
+    app.run();
 
-    QCOMPARE(result, 0);
+    QVERIFY(!watchdogFired);
     QVERIFY(visibleAfterClose);
     QVERIFY(laterEventDispatched);
     QVERIFY(outerReturned);

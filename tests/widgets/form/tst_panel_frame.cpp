@@ -8,6 +8,7 @@
 #include "Label.h"
 #include "Panel.h"
 #include "PictureElement.h"
+#include "QtNative.h"
 
 #include <QImage>
 #include <QWidget>

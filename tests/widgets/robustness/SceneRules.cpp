@@ -6,6 +6,7 @@
 #include "FormFixture.h"
 #include "Panel.h"
 #include "PictureElement.h"
+#include "QtNative.h"
 #include "Sprite.h"
 #include "Timer.h"
 #include "TmainForm.h"
@@ -26,12 +27,13 @@ struct PanelRule {
 };
 
 // The marker stands beside the shown scene's button; on the stand it is outside the window.
-constexpr std::array<PanelRule, 4> Panels{{
+constexpr auto Panels = std::to_array<PanelRule>({
     {&TmainForm::GB0, 8},
     {&TmainForm::GB1, 378},
     {&TmainForm::GB2, 748},
     {&TmainForm::GB3, -200},
-}};
+});
+static_assert(Panels.size() == TmainForm::SceneCount, "a rule for every scene of the window");
 
 constexpr int BirdTop = 80;
 constexpr int BirdLeftMost = 2;

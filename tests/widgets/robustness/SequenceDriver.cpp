@@ -6,6 +6,7 @@
 #include "Buttons.h"
 #include "Panel.h"
 #include "PictureElement.h"
+#include "QtNative.h"
 #include "Sprite.h"
 
 #include <QTimer>
@@ -53,10 +54,11 @@ void SequenceDriver::newForm()
     m_expectedPanel = StandPanel;
     m_fixture = std::make_unique<FormFixture>();
     TmainForm& form = *m_fixture->form;
-    m_sceneButtons = {form.Btn_v_odnom, form.Btn_protiv, form.Btn_exp};
+    m_sceneButtons.clear();
     m_demoButtons.clear();
     m_demoTimers.clear();
     for (const DemoRules& rules : demoRules()) {
+        m_sceneButtons.push_back(form.*rules.sceneButton);
         m_demoButtons.push_back(form.*rules.start);
         m_demoButtons.push_back(form.*rules.reset);
         m_demoTimers.push_back(form.*rules.timer);
@@ -130,20 +132,20 @@ void SequenceDriver::topLevelAction()
     const bool standShown = form.GB3->width() != 0;
     switch (drawKind()) {
     case Kind::SceneButton:
-        m_sceneButtons[size_t(below(3))]->click();
+        m_sceneButtons[size_t(below(int(DemoCount)))]->click();
         break;
     case Kind::ExitFromScene:
         // On the stand the exit button ends the program; this one only leaves scenes.
-        (standShown ? m_sceneButtons[size_t(below(3))] : form.Btn_close)->click();
+        (standShown ? m_sceneButtons[size_t(below(int(DemoCount)))] : form.Btn_close)->click();
         break;
     case Kind::ExitAnywhere:
         form.Btn_close->click();
         break;
     case Kind::Start:
-        (form.*demoRules()[size_t(below(3))].start)->click();
+        (form.*demoRules()[size_t(below(int(DemoCount)))].start)->click();
         break;
     case Kind::Reset:
-        (form.*demoRules()[size_t(below(3))].reset)->click();
+        (form.*demoRules()[size_t(below(int(DemoCount)))].reset)->click();
         break;
     case Kind::Tick: {
         std::vector<Timer*> enabled{form.Timer3};
@@ -154,9 +156,9 @@ void SequenceDriver::topLevelAction()
         break;
     }
     case Kind::TickBurst: {
-        const int which = below(4);
-        Timer* timer = which < 3 ? m_demoTimers[size_t(which)] : form.Timer3;
-        const int ticks = 1 + below(which < 3 ? LongestBurst : LongestStandBurst);
+        const int which = below(int(TmainForm::SceneCount));
+        Timer* timer = which < int(DemoCount) ? m_demoTimers[size_t(which)] : form.Timer3;
+        const int ticks = 1 + below(which < int(DemoCount) ? LongestBurst : LongestStandBurst);
         log(QStringLiteral("burst of %1 ticks of %2").arg(ticks).arg(nameOf(*timer)));
         tickBurst(timer, ticks);
         break;
@@ -213,7 +215,7 @@ void SequenceDriver::queueDuringPause()
     TmainForm& form = *m_fixture->form;
     if (below(100) < 35)
         return;
-    const int items = 1 + below(3);
+    const int items = 1 + below(int(DemoCount));
     for (int item = 0; item < items; ++item) {
         const int roll = below(100);
         if (roll < 40) {
@@ -242,7 +244,7 @@ void SequenceDriver::queueDuringPause()
             countLater(form.*rules.start);
             later(qtTimer(*timer), [this, timer, ticks] { tickBurst(timer, ticks); });
         } else if (roll < 88) {
-            Timer* timer = m_demoTimers[size_t(below(3))];
+            Timer* timer = m_demoTimers[size_t(below(int(DemoCount)))];
             const int ticks = 1 + below(LongestBurst);
             log(QStringLiteral("queued: %1 ticks of %2").arg(ticks).arg(nameOf(*timer)));
             later(qtTimer(*timer), [this, timer, ticks] { tickBurst(timer, ticks); });
@@ -449,9 +451,9 @@ void SequenceDriver::demoButtonClicked(int scene, bool start, const std::functio
     check(QStringLiteral("after a click on %1").arg(nameOf(*(start ? form.*rules.start : form.*rules.reset))));
 }
 
-std::array<bool, 3> SequenceDriver::revealing() const
+std::array<bool, DemoCount> SequenceDriver::revealing() const
 {
-    std::array<bool, 3> running{};
+    std::array<bool, DemoCount> running{};
     for (const Frame& frame : m_frames)
         running[size_t(frame.scene)] = true;
     return running;

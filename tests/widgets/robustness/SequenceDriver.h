@@ -28,7 +28,7 @@ class Timer;
 
 struct SequenceStats {
     int actions = 0;
-    std::array<int, 3> reveals{};
+    std::array<int, DemoCount> reveals{};
     int nestedReveals = 0;   // begun while another reveal was running
     int ownSceneNested = 0;  // begun inside a reveal of the same scene
     int deepestNesting = 0;
@@ -96,7 +96,7 @@ private:
     void checkRevealStep(Frame& frame, int stepsDone, const QString& where);
 
     int below(int n) { return int(m_rng() % quint32(n)); }
-    std::array<bool, 3> revealing() const;
+    std::array<bool, DemoCount> revealing() const;
     int depth() const { return int(m_frames.size()); }
     bool stopped() const;
     void check(const QString& where);
@@ -110,7 +110,7 @@ private:
     std::vector<PushButton*> m_demoButtons; // start and reset of each scene
     std::vector<Timer*> m_demoTimers;
     std::vector<Frame> m_frames;
-    std::array<int, 3> m_annotationTouches{};
+    std::array<int, DemoCount> m_annotationTouches{};
     int m_bird = 0;
     int m_car = 0;
     bool m_closeExpected = false;

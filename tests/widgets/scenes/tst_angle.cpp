@@ -25,17 +25,17 @@ void TestAngle::walkerStaysOverTheArrows()
 
     form.Btn_exp->click();
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(qtWidget(form)));
+    Application::instance()->processMessages();
     form.SpeedButton6->click();
     FormFixture::runUntilStopped(form.Timer6);
     // Put the walker on the slanted arrow and grab the spot with and without each of the two:
     // wherever both are opaque, what shows must be the walker.
     moveTo(*form.Rx_plot, placeOf(*form.Img_s3) + QPoint(240, 55));
-    const QRect spot = toQRect(form.Rx_plot->bounds());
+    const Rect spot = form.Rx_plot->bounds();
     auto grab = [&](bool arrow, bool walker) {
         form.Img_s3->setVisible(arrow);
         form.Rx_plot->setVisible(walker);
-        return qtWidget(*form.GB2)->grab(spot).toImage();
+        return grabbed(*form.GB2, spot);
     };
     const QImage both = grab(true, true);
     const QImage walkerOnly = grab(false, true);
@@ -44,8 +44,8 @@ void TestAngle::walkerStaysOverTheArrows()
     form.Rx_plot->setVisible(true);
 
     int overlapping = 0;
-    for (int y = 0; y < spot.height(); ++y)
-        for (int x = 0; x < spot.width(); ++x) {
+    for (int y = 0; y < spot.height; ++y)
+        for (int x = 0; x < spot.width; ++x) {
             const bool arrowHere = arrowOnly.pixel(x, y) != neither.pixel(x, y);
             const bool walkerHere = walkerOnly.pixel(x, y) != neither.pixel(x, y);
             if (!arrowHere || !walkerHere)

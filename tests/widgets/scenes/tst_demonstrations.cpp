@@ -230,7 +230,7 @@ void TestDemonstrations::secondStartChangesNothing()
     FormFixture f;
     TmainForm& form = *f.form;
     (form.*rules.start)->click();
-    QTest::qSleep(SleptMs);
+    Application::blockingPause(std::chrono::milliseconds(SleptMs));
     (form.*rules.start)->click();
     const QString restarted = periodRestarted(form.*rules.timer);
     QVERIFY2(restarted.isEmpty(), qPrintable(restarted));
@@ -309,7 +309,7 @@ void TestDemonstrations::resetKeepsTheRunGoing()
     QCOMPARE(sceneState(form, rules), wanted(rules, rules.carrierHome, true, hidden));
 
     // A start before the next tick changes nothing, not even the timer's period.
-    QTest::qSleep(SleptMs);
+    Application::blockingPause(std::chrono::milliseconds(SleptMs));
     (form.*rules.start)->click();
     const QString restarted = periodRestarted(form.*rules.timer);
     QVERIFY2(restarted.isEmpty(), qPrintable(restarted));

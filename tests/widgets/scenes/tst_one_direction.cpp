@@ -20,14 +20,14 @@ void TestOneDirection::walkerKeepsItsFrame()
     QCOMPARE(form.RxGIF1->frameCount(), 5);
     QCOMPARE(form.RxGIF1->frameIndex(), 0);
     form.SB_pusk1->click();
-    QVERIFY(QTest::qWaitFor([&] { return form.RxGIF1->frameIndex() == 3; }, 3000));
+    QVERIFY(waitFor([&] { return form.RxGIF1->frameIndex() == 3; }, std::chrono::milliseconds(3000)));
     // Stopped by a reset: the frame stays.
     form.SB_sbros1->click();
-    QTest::qWait(400);
+    waitProcessing(std::chrono::milliseconds(400));
     QCOMPARE(form.RxGIF1->frameIndex(), 3);
     // The next start goes on from there, within one frame duration, never back to 0.
     form.SB_pusk1->click();
-    QVERIFY(QTest::qWaitFor([&] { return form.RxGIF1->frameIndex() != 3; }, 1000));
+    QVERIFY(waitFor([&] { return form.RxGIF1->frameIndex() != 3; }, std::chrono::milliseconds(1000)));
     QCOMPARE(form.RxGIF1->frameIndex(), 4);
     // Stopped by the end of a run: the frame stays too.
     form.Timer1->setEnabled(false);
@@ -36,7 +36,7 @@ void TestOneDirection::walkerKeepsItsFrame()
     const int frameAtStop = form.RxGIF1->frameIndex();
     FormFixture::tick(form.Timer1);
     QVERIFY(!form.RxGIF1->animate());
-    QTest::qWait(400);
+    waitProcessing(std::chrono::milliseconds(400));
     QCOMPARE(form.RxGIF1->frameIndex(), frameAtStop);
 }
 

@@ -139,12 +139,12 @@ void TestOppositeDirections::twoDemonstrationsAtOnce()
     std::array<bool, 4> oneDirectionWhenNestedEnded{};
     f.duringPause = [&](int pause) {
         if (pause == 1)
-            QMetaObject::invokeMethod(qtWidget(form), [&] {
+            runLater([&] {
                 outerPauseOfNested = f.pauses;
                 FormFixture::tick(form.Timer4);
                 oneDirectionWhenNestedEnded = {form.Img_v1s1->visible(), form.Img_v1s2->visible(),
                                                form.Img_v1s->visible(), form.Img_form1->visible()};
-            }, Qt::QueuedConnection);
+            });
     };
     FormFixture::tick(form.Timer1);
 

@@ -1,12 +1,13 @@
-// The staged reveal with its real half-second pause: the motion stops, then the annotations
-// appear one by one, 500 ms apart, the first about 500 ms and the last about 2000 ms after the
-// motion stopped. Only lower bounds are strict; the upper ones leave room for a slow machine.
+// The staged reveal with the program's own pause, not one the test supplies: the motion stops,
+// then the annotations appear one by one, 500 ms apart, the first about 500 ms and the last
+// about 2000 ms after the motion stopped. On the backend's clock: on the fake backend each pause
+// moves it by exactly its length; on a real one only the lower bounds are strict, and the upper
+// ones leave room for a slow machine.
 #include "FormFixture.h"
 
 #include "Buttons.h"
 #include "PictureElement.h"
 
-#include <QElapsedTimer>
 
 class TestRevealTiming : public QObject {
     Q_OBJECT
@@ -16,25 +17,26 @@ private slots:
 
 void TestRevealTiming::annotationsHalfASecondApart()
 {
-    FormFixture f(std::chrono::milliseconds(500));
+    FormFixture f(std::nullopt);
     TmainForm& form = *f.form;
     const std::array<PictureElement*, 4> steps{form.Img_v1s1, form.Img_v1s2, form.Img_v1s,
                                                form.Img_form1};
-    QElapsedTimer clock;
+    std::chrono::milliseconds stopped{};
+    const auto elapsed = [&] { return (backendClock() - stopped).count(); };
     std::vector<qint64> shownAt;
     f.duringPause = [&](int pause) {
         // Pause n starts once step n - 1 is shown and before step n is.
         for (int i = 0; i < 4; ++i)
             QCOMPARE(steps[i]->visible(), i < pause - 1);
         if (pause > 1)
-            shownAt.push_back(clock.elapsed());
+            shownAt.push_back(elapsed());
     };
     form.SB_pusk1->click();
     for (int k = 0; k < 240; ++k)
         FormFixture::tick(form.Timer1);
-    clock.start();
+    stopped = backendClock();
     FormFixture::tick(form.Timer1);
-    shownAt.push_back(clock.elapsed());
+    shownAt.push_back(elapsed());
 
     QCOMPARE(shownAt.size(), size_t(4));
     for (PictureElement* step : steps)

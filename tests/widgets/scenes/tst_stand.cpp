@@ -7,9 +7,6 @@
 #include "Panel.h"
 #include "Sprite.h"
 
-#include <QElapsedTimer>
-#include <QThread>
-
 class TestStand : public QObject {
     Q_OBJECT
 private slots:
@@ -78,12 +75,11 @@ void TestStand::exitButtonDoesNotRestartThePeriod()
     FormFixture f;
     TmainForm& form = *f.form;
     const int birdBefore = form.Rx_pt->left();
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 400) {
+    const std::chrono::milliseconds start = backendClock();
+    while (backendClock() - start < std::chrono::milliseconds(400)) {
         form.Btn_v_odnom->click();
         form.Btn_close->click();
-        QTest::qSleep(3);
+        Application::blockingPause(std::chrono::milliseconds(3));
     }
     QVERIFY(form.Timer3->enabled());
     const int ticks = birdBefore - form.Rx_pt->left();
@@ -104,16 +100,15 @@ void TestStand::spritesAnimateFromCreation()
         QCOMPARE(still->frameIndex(), 0);
     }
 
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(QTest::qWaitFor([&] { return form.Rx_a->frameIndex() == 1; }, 2000));
-    const qint64 firstStep = clock.elapsed();
-    QVERIFY(QTest::qWaitFor([&] { return form.Rx_a->frameIndex() == 5; }, 3000));
-    const qint64 fifthStep = clock.elapsed();
+    const std::chrono::milliseconds start = backendClock();
+    QVERIFY(waitFor([&] { return form.Rx_a->frameIndex() == 1; }, std::chrono::milliseconds(2000)));
+    const qint64 firstStep = (backendClock() - start).count();
+    QVERIFY(waitFor([&] { return form.Rx_a->frameIndex() == 5; }, std::chrono::milliseconds(3000)));
+    const qint64 fifthStep = (backendClock() - start).count();
     // 100 ms a frame: never faster, whatever the machine.
     QVERIFY2(firstStep >= 90, qPrintable(QString::number(firstStep)));
     QVERIFY2(fifthStep >= 490, qPrintable(QString::number(fifthStep)));
-    QVERIFY(QTest::qWaitFor([&] { return form.Rx_a->frameIndex() == 0; }, 2000));
+    QVERIFY(waitFor([&] { return form.Rx_a->frameIndex() == 0; }, std::chrono::milliseconds(2000)));
 }
 
 void TestStand::stepDueDuringAPauseIsMadeOnce()
@@ -121,16 +116,16 @@ void TestStand::stepDueDuringAPauseIsMadeOnce()
     FormFixture f;
     TmainForm& form = *f.form;
     QCOMPARE(form.Rx_pt->frameCount(), 10);
-    QVERIFY(QTest::qWaitFor([&] { return form.Rx_pt->frameIndex() == 2; }, 2000));
+    QVERIFY(waitFor([&] { return form.Rx_pt->frameIndex() == 2; }, std::chrono::milliseconds(2000)));
     // Several frame durations pass with the thread blocked, as in a reveal's pause.
-    QThread::msleep(450);
+    Application::blockingPause(std::chrono::milliseconds(450));
     Application::instance()->processMessages();
     QCOMPARE(form.Rx_pt->frameIndex(), 3);
     // The next step comes a full duration later, not at once.
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(QTest::qWaitFor([&] { return form.Rx_pt->frameIndex() == 4; }, 2000));
-    QVERIFY2(clock.elapsed() >= 80, qPrintable(QString::number(clock.elapsed())));
+    const std::chrono::milliseconds blockedUntil = backendClock();
+    QVERIFY(waitFor([&] { return form.Rx_pt->frameIndex() == 4; }, std::chrono::milliseconds(2000)));
+    const qint64 nextStep = (backendClock() - blockedUntil).count();
+    QVERIFY2(nextStep >= 80, qPrintable(QString::number(nextStep)));
 }
 
 VEDARIS_FORM_TEST_MAIN(TestStand)

@@ -42,10 +42,12 @@ QPoint DemoRules::walkerFor(int carrierLeft) const
     return walkerHome + k * walkerStep;
 }
 
-const std::array<DemoRules, 3>& demoRules()
+const std::array<DemoRules, DemoCount>& demoRules()
 {
     using A = RevealRule::Action;
-    static const std::array<DemoRules, 3> rules{{
+    // Sized by its rows, so that a demonstration the window has and these rules lack (or the
+    // other way round) does not compile.
+    static const std::array<DemoRules, DemoCount> rules = std::to_array<DemoRules>({
         {.name = "one direction",
          .panel = &TmainForm::GB0,
          .sceneButton = &TmainForm::Btn_v_odnom,
@@ -107,7 +109,7 @@ const std::array<DemoRules, 3>& demoRules()
                          &TmainForm::Img_3f},
          .annotationHome = {QPoint(200, 98), QPoint(683, 110), QPoint(198, 107), QPoint(1216, 40)},
          .reveal = {{A::Show, 0}, {A::Show, 1}, {A::Show, 2}, {A::Show, 3}}},
-    }};
+    });
     return rules;
 }
 

@@ -5,6 +5,8 @@
 // the program's tables, so that a slip in either shows.
 #pragma once
 
+#include "TmainForm.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -17,7 +19,6 @@ class PushButton;
 class SpeedButton;
 class Sprite;
 class Timer;
-class TmainForm;
 
 struct RevealRule {
     enum class Action { Show, SetTop, SetLeft };
@@ -54,8 +55,11 @@ struct DemoRules {
     QPoint walkerFor(int carrierLeft) const;
 };
 
+// The demonstrations are every scene of the window but the home one, the stand.
+constexpr std::size_t DemoCount = TmainForm::SceneCount - 1;
+
 // One direction, opposite directions, at an angle; in the order of their panels GB0, GB1, GB2.
-const std::array<DemoRules, 3>& demoRules();
+const std::array<DemoRules, DemoCount>& demoRules();
 
 // What can be seen of a scene's annotations: which are visible and where each stands.
 struct AnnotationState {

@@ -1,12 +1,12 @@
 // What the window tests share: a display switch that records what it was asked for, a pause
 // that can be watched, a way to deliver one tick the way a timer delivers it, the controls'
-// places and names in Qt's types for the checks, and a test main that runs on the program's own
-// application object.
+// places and names in Qt's value types for the checks, and a test main that runs on the
+// backend's application objects. Nothing here names a backend's type (BackendSupport.h).
 #pragma once
 
 #include "Application.h"
+#include "BackendSupport.h"
 #include "DisplayMode.h"
-#include "QtNative.h"
 #include "TmainForm.h"
 #include "Timer.h"
 
@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class RecordingDisplay : public DisplayMode {
@@ -41,11 +42,13 @@ private:
 // a test does inside pause n is what a user did during that pause, so it is handled at the next
 // step boundary, as a real click would be.
 struct FormFixture {
-    explicit FormFixture(std::chrono::milliseconds pause = std::chrono::milliseconds(0))
+    // The pause the reveal asks for, or the program's own where none is given.
+    explicit FormFixture(std::optional<std::chrono::milliseconds> pause = std::chrono::milliseconds(0))
     {
         FormEnvironment environment;
         environment.display = &display;
-        environment.revealPause = pause;
+        if (pause)
+            environment.revealPause = *pause;
         environment.block = [this](std::chrono::milliseconds duration) {
             ++pauses;
             if (duringPause)
@@ -93,19 +96,13 @@ inline void moveTo(Control& control, QPoint place)
 
 inline QString nameOf(const Component& component)
 {
-    return toQString(component.name());
-}
-
-// A click as the user makes it during a pause: queued, handled at the next event processing.
-inline void clickLater(Control* button)
-{
-    QMetaObject::invokeMethod(qtWidget(*button), "click", Qt::QueuedConnection);
+    return QString::fromStdString(component.name());
 }
 
 #define VEDARIS_FORM_TEST_MAIN(TestClass)                                                       \
     int main(int argc, char** argv)                                                             \
     {                                                                                           \
-        Application app(argc, argv);                                                            \
+        TestApplication app(argc, argv);                                                        \
         TestClass test;                                                                         \
         return QTest::qExec(&test, argc, argv);                                                 \
     }

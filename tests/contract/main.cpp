@@ -1,0 +1,20 @@
+// The toolkit layer's contract, the same cases on every backend: what the form and the scenes
+// rely on of timers, nested event processing and the deferred close, key preview, focus and
+// Tab order, speed buttons, and paint order.
+#include "Application.h"
+#include "ContractCases.h"
+
+std::vector<ContractCase>& contractCases()
+{
+    static std::vector<ContractCase> cases;
+    return cases;
+}
+
+int main(int argc, char** argv)
+{
+    Application app(argc, argv);
+    TestRun run("tst_contract");
+    for (const ContractCase& contractCase : contractCases())
+        run.run(contractCase.name, contractCase.body);
+    return run.finish();
+}

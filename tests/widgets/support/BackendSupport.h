@@ -1,0 +1,43 @@
+// What the window tests do that each backend does its own way: the application objects a test
+// program runs on, an action queued as a user's input is (handled at the next event processing,
+// inside whatever handler processes events then), and the clock the backend's time runs on.
+// One implementation per backend (qt/, fake/); the tests themselves name no backend type.
+#pragma once
+
+#include "Geometry.h"
+
+#include <QImage>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class Control;
+class PushButton;
+
+class TestApplication {
+public:
+    TestApplication(int& argc, char** argv);
+    ~TestApplication();
+
+private:
+    struct Objects;
+    std::unique_ptr<Objects> m_objects;
+};
+
+// A click as the user makes it during a pause: queued, handled at the next event processing.
+void clickLater(PushButton* button);
+// Anything else queued the same way.
+void runLater(std::function<void()> action);
+
+// Time as the backend counts it: the real clock on Qt, the fake clock on the fake backend,
+// where a blocking pause moves it by exactly its length.
+std::chrono::milliseconds backendClock();
+
+// Time passes with events processed as they come: for the given time, or until the condition
+// holds (false when it still does not after the timeout).
+void waitProcessing(std::chrono::milliseconds duration);
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
+
+// A part of the control as it paints itself, in the control's coordinates.
+QImage grabbed(const Control& control, const Rect& part);

@@ -1,0 +1,55 @@
+// The window tests' backend support on Qt: the program's application object, clicks and
+// actions queued on Qt's event queue, and the real clock.
+#include "BackendSupport.h"
+
+#include "Application.h"
+#include "Buttons.h"
+#include "QtNative.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QWidget>
+
+struct TestApplication::Objects {
+    Objects(int& argc, char** argv) : application(argc, argv) {}
+    Application application;
+};
+
+TestApplication::TestApplication(int& argc, char** argv)
+    : m_objects(std::make_unique<Objects>(argc, argv))
+{
+}
+
+TestApplication::~TestApplication() = default;
+
+void clickLater(PushButton* button)
+{
+    QMetaObject::invokeMethod(qtWidget(*button), "click", Qt::QueuedConnection);
+}
+
+void runLater(std::function<void()> action)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(action),
+                              Qt::QueuedConnection);
+}
+
+void waitProcessing(std::chrono::milliseconds duration)
+{
+    QTest::qWait(int(duration.count()));
+}
+
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    return QTest::qWaitFor(condition, int(timeout.count()));
+}
+
+QImage grabbed(const Control& control, const Rect& part)
+{
+    return qtWidget(control)->grab(toQRect(part)).toImage();
+}
+
+std::chrono::milliseconds backendClock()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
