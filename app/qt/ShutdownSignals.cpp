@@ -8,8 +8,6 @@
 
 #include <utility>
 
-#ifndef Q_OS_WIN
-
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -93,19 +91,3 @@ void ShutdownSignals::drain()
     if (any && m_onSignal)
         m_onSignal();
 }
-
-#else
-
-ShutdownSignals::ShutdownSignals(std::function<void()> onSignal, QObject* parent)
-    : QObject(parent)
-    , m_onSignal(std::move(onSignal))
-{
-}
-
-ShutdownSignals::~ShutdownSignals() = default;
-
-void ShutdownSignals::drain()
-{
-}
-
-#endif

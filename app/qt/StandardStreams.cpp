@@ -2,8 +2,6 @@
 // free descriptor, so each one closed is filled in its turn.
 #include "StandardStreams.h"
 
-#if defined(__unix__)
-
 #include <cerrno>
 
 #include <fcntl.h>
@@ -23,11 +21,3 @@ void openClosedStandardStreams()
         }
     }
 }
-
-#else
-
-void openClosedStandardStreams()
-{
-}
-
-#endif
