@@ -24,7 +24,12 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEDARIS_SANITIZE=ON \
 cmake --build "$build" -j"$(nproc)"
 
 # Stop at the first report, with the whole stack, and let nothing through as a warning.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1"
+# GCC 12's sanitizer runtime mistakes a dynamic TLS block that happens to sit at a certain offset
+# in its page for an old glibc's header and hands the leak checker a bogus range, whose tracer
+# then crashes with "Tracer caught signal 11" after the test has passed. Not intercepting
+# __tls_get_addr avoids it; dynamic TLS is then not scanned, which can only add leak reports,
+# never hide one.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp"
 

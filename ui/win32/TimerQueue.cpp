@@ -144,14 +144,23 @@ void TimerQueue::waitForWork()
     using Ticks = std::chrono::duration<long long, std::ratio<1, 10'000'000>>;
     LARGE_INTEGER dueTime;
     dueTime.QuadPart = -std::chrono::ceil<Ticks>(left).count();
+    // A wait that a message ended leaves the timer armed for the same due time: it is set again
+    // only for another one, so that each due time costs one setting and one wake-up.
+    if (m_wakeUp && !(m_armed && m_armedFor == earliest)) {
+        m_armed = SetWaitableTimer(m_wakeUp, &dueTime, 0, nullptr, nullptr, FALSE);
+        m_armedFor = earliest;
+    }
     // Without a waitable timer the wait's own timeout stands in, at the system's resolution.
-    if (!m_wakeUp || !SetWaitableTimer(m_wakeUp, &dueTime, 0, nullptr, nullptr, FALSE)) {
+    if (!m_armed) {
         const auto leftMs = std::chrono::ceil<std::chrono::milliseconds>(left);
         MsgWaitForMultipleObjectsEx(0, nullptr, DWORD(leftMs.count()), QS_ALLINPUT,
                                     MWMO_INPUTAVAILABLE);
         return;
     }
-    MsgWaitForMultipleObjectsEx(1, &m_wakeUp, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    // The timer resets itself as the wait takes its signal.
+    if (MsgWaitForMultipleObjectsEx(1, &m_wakeUp, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE)
+        == WAIT_OBJECT_0)
+        m_armed = false;
 }
 
 std::unique_ptr<NativeTimer> backend::createTimer(Timer& timer)

@@ -46,5 +46,8 @@ public:
 private:
     HANDLE m_wakeUp = nullptr;
     bool m_raisedSystemResolution = false;
+    // The due time the waitable timer is set for, while it has not woken a wait.
+    bool m_armed = false;
+    Clock::time_point m_armedFor;
     std::vector<Win32Timer*> m_timers;
 };

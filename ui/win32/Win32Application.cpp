@@ -102,7 +102,15 @@ Application* Application::instance()
 void Application::Native::dispatchMessages(bool stopOnClose)
 {
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    for (;;) {
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            // What the handlers changed is painted, and the queue looked at once more: under
+            // wine, a look that finds it empty is what hands the painting to the screen, which
+            // must happen before a pause blocks the thread.
+            if (!paintChangedSurfaces())
+                return;
+            continue;
+        }
         if (message.message == WM_QUIT) {
             Application::instance()->requestClose();
         } else if (!preDispatchKey(message)) {
@@ -162,6 +170,8 @@ void Application::run()
         m_native->timers.dispatchDue();
         if (m_closeRequested)
             break;
+        // What the handlers changed is on the screen before the thread waits.
+        paintChangedSurfaces();
         m_native->timers.waitForWork();
     }
 }

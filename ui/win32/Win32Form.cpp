@@ -67,11 +67,13 @@ Win32Form::Win32Form(Form& form)
                                 outer.right - outer.left, outer.bottom - outer.top,
                                 app.taskBarWindow, nullptr, app.instance, nullptr);
     attach(hwnd);
+    registerSurface(hwnd, m_form, {});
     app.forms.push_back(this);
 }
 
 Win32Form::~Win32Form()
 {
+    unregisterSurface(hwnd());
     std::erase(Application::instance()->native().forms, this);
 }
 
@@ -155,6 +157,7 @@ LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TIMER:
         if (wParam == ModalLoopTimer) {
             Application::instance()->native().timers.dispatchDue();
+            paintChangedSurfaces();
             return 0;
         }
         break;

@@ -1,8 +1,10 @@
 // Pictures and sprites on Win32 have no window: their parent's surface paints them
-// (Win32Surface). What is left here is telling the parent which parts of it to paint again.
+// (Win32Surface). What is left here is telling the parent which parts of it changed: the place
+// a picture leaves and the place it takes, each exactly.
 #include "GraphicControl.h"
 
 #include "NativeControl.h"
+#include "Win32Surface.h"
 #include "Win32Window.h"
 
 namespace {
@@ -19,35 +21,27 @@ public:
     ~Win32Graphic() override
     {
         if (m_parent && IsWindow(m_parent))
-            invalidate(m_shown);
+            markChanged(m_parent, m_shown);
     }
 
-    // Both the place it leaves and the place it takes are painted at the next message
-    // processing.
+    // Both the place it leaves and the place it takes are painted once events have been
+    // processed.
     void boundsChanged() override { showChange(); }
     void visibilityChanged() override { showChange(); }
 
     // A sprite's frame step: painted before returning.
     void repaintNow() override
     {
-        invalidate(m_shown);
         showChange();
-        if (m_parent)
-            UpdateWindow(m_parent);
+        paintChanged(m_parent);
     }
 
 private:
     void showChange()
     {
-        invalidate(m_shown);
+        markChanged(m_parent, m_shown);
         m_shown = m_graphic.visible() ? toRECT(m_graphic.bounds()) : RECT{};
-        invalidate(m_shown);
-    }
-
-    void invalidate(const RECT& area) const
-    {
-        if (m_parent && !IsRectEmpty(&area))
-            InvalidateRect(m_parent, &area, FALSE);
+        markChanged(m_parent, m_shown);
     }
 
     GraphicControl& m_graphic;

@@ -25,6 +25,8 @@ constexpr wchar_t PanelClassName[] = L"VedarisPanel";
 // The caption begins this far from the frame's left end, with a small gap on either side.
 constexpr int CaptionIndent = 8;
 constexpr int CaptionGap = 2;
+// No frame, themed or etched, draws further in from its rectangle's edges than this.
+constexpr int FrameLineWidth = 4;
 
 class Win32Panel final : public NativeControl, public WindowHandle {
 public:
@@ -43,10 +45,12 @@ public:
         attach(hwnd);
         raiseAboveSiblings(hwnd);
         m_theme = OpenThemeData(hwnd, L"BUTTON");
+        registerSurface(hwnd, m_panel, m_decoration);
     }
 
     ~Win32Panel() override
     {
+        unregisterSurface(hwnd());
         if (m_theme)
             CloseThemeData(m_theme);
     }
@@ -86,22 +90,20 @@ private:
         LRESULT result = 0;
         if (routeChildNotification(message, wParam, lParam, result))
             return result;
-        const SurfaceDecoration decoration = [this](HDC dc, const RECT& client) {
-            drawGroupBox(dc, client);
-        };
         switch (message) {
         case WM_ERASEBKGND:
             return 1;
         case WM_PAINT:
-            paintSurface(hwnd(), m_panel, decoration);
+            paintSurface(hwnd(), m_panel, m_decoration);
             return 0;
         case WM_PRINTCLIENT:
-            printSurface(hwnd(), reinterpret_cast<HDC>(wParam), m_panel, decoration);
+            printSurface(hwnd(), reinterpret_cast<HDC>(wParam), m_panel, m_decoration);
             return 0;
         case WM_THEMECHANGED:
             if (m_theme)
                 CloseThemeData(m_theme);
             m_theme = OpenThemeData(hwnd(), L"BUTTON");
+            m_captionHeight = -1;
             InvalidateRect(hwnd(), nullptr, FALSE);
             return 0;
         default:
@@ -110,21 +112,28 @@ private:
     }
 
     // The frame's top line runs through the middle of the caption's height; the caption, in
-    // the panel's own font, is set into it.
-    void drawGroupBox(HDC dc, const RECT& client)
+    // the panel's own font, is set into it. Drawn, and the font selected, only where the area
+    // composed reaches the frame's lines or the caption: a sprite's step inside the frame
+    // needs neither (and under wine each font selection reads the X resources anew).
+    void drawGroupBox(HDC dc, const RECT& client, const RECT& area)
     {
-        const HGDIOBJ oldFont = SelectObject(dc, fontFor(m_panel.font()));
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        SIZE text{};
-        GetTextExtentPoint32W(dc, m_caption.c_str(), int(m_caption.size()), &text);
-        const int captionHeight = metrics.tmHeight;
-        RECT frame{client.left, client.top + captionHeight / 2, client.right, client.bottom};
+        const HFONT font = fontFor(m_panel.font());
+        if (m_captionHeight < 0)
+            measureCaption(dc, font);
+        RECT frame{client.left, client.top + m_captionHeight / 2, client.right, client.bottom};
         RECT caption{client.left + CaptionIndent, client.top,
-                     std::min<LONG>(client.left + CaptionIndent + text.cx,
+                     std::min<LONG>(client.left + CaptionIndent + m_captionWidth,
                                     client.right - CaptionIndent),
-                     client.top + captionHeight};
+                     client.top + m_captionHeight};
+        RECT inside = frame;
+        InflateRect(&inside, -FrameLineWidth, -FrameLineWidth);
+        RECT touched;
+        const bool withinFrame = area.left >= inside.left && area.top >= inside.top
+            && area.right <= inside.right && area.bottom <= inside.bottom;
+        if (withinFrame && !IntersectRect(&touched, &area, &caption))
+            return;
 
+        const HGDIOBJ oldFont = SelectObject(dc, font);
         const int saved = SaveDC(dc);
         if (!m_caption.empty())
             ExcludeClipRect(dc, caption.left - CaptionGap, caption.top, caption.right + CaptionGap,
@@ -149,9 +158,27 @@ private:
         SelectObject(dc, oldFont);
     }
 
+    void measureCaption(HDC dc, HFONT font)
+    {
+        const HGDIOBJ oldFont = SelectObject(dc, font);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        SIZE text{};
+        GetTextExtentPoint32W(dc, m_caption.c_str(), int(m_caption.size()), &text);
+        SelectObject(dc, oldFont);
+        m_captionHeight = metrics.tmHeight;
+        m_captionWidth = text.cx;
+    }
+
     Panel& m_panel;
     std::wstring m_caption;
     HTHEME m_theme = nullptr;
+    // The caption's size in the panel's font, measured at the first paint.
+    int m_captionHeight = -1;
+    int m_captionWidth = 0;
+    const SurfaceDecoration m_decoration = [this](HDC dc, const RECT& client, const RECT& area) {
+        drawGroupBox(dc, client, area);
+    };
 };
 
 } // namespace

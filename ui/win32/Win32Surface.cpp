@@ -8,9 +8,11 @@
 
 #include "Control.h"
 #include "GraphicControl.h"
+#include "RepaintAreas.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,25 @@ struct BackBuffer {
 };
 
 BackBuffer s_buffer;
+
+struct Surface {
+    HWND hwnd;
+    const Control* owner;
+    SurfaceDecoration decoration;
+    RepaintAreas changed;
+};
+
+// A few windows: the form and its panels.
+std::vector<Surface> s_surfaces;
+
+Surface* surfaceOf(HWND hwnd)
+{
+    for (Surface& surface : s_surfaces) {
+        if (surface.hwnd == hwnd)
+            return &surface;
+    }
+    return nullptr;
+}
 
 void releaseBuffer()
 {
@@ -130,7 +151,7 @@ void compose(HWND hwnd, HDC target, const RECT& area, const Control& owner,
     if (decoration) {
         const int saved = SaveDC(buffer->dc);
         IntersectClipRect(buffer->dc, area.left, area.top, area.right, area.bottom);
-        decoration(buffer->dc, client);
+        decoration(buffer->dc, client, area);
         RestoreDC(buffer->dc, saved);
     }
     GdiFlush();
@@ -147,7 +168,63 @@ void compose(HWND hwnd, HDC target, const RECT& area, const Control& owner,
     SetViewportOrgEx(buffer->dc, 0, 0, nullptr);
 }
 
+void paintChangedAreas(Surface& surface)
+{
+    if (surface.changed.empty())
+        return;
+    const std::vector<RECT> areas = surface.changed.take();
+    // A hidden window is painted whole by the system when it is shown.
+    if (!IsWindowVisible(surface.hwnd))
+        return;
+    RECT client;
+    GetClientRect(surface.hwnd, &client);
+    HDC dc = GetDC(surface.hwnd);
+    if (!dc)
+        return;
+    for (const RECT& area : areas) {
+        RECT clipped;
+        if (IntersectRect(&clipped, &area, &client))
+            compose(surface.hwnd, dc, clipped, *surface.owner, surface.decoration);
+    }
+    ReleaseDC(surface.hwnd, dc);
+}
+
 } // namespace
+
+void registerSurface(HWND hwnd, const Control& owner, SurfaceDecoration decoration)
+{
+    if (hwnd && !surfaceOf(hwnd))
+        s_surfaces.push_back({hwnd, &owner, std::move(decoration), {}});
+}
+
+void unregisterSurface(HWND hwnd)
+{
+    std::erase_if(s_surfaces, [hwnd](const Surface& surface) { return surface.hwnd == hwnd; });
+}
+
+void markChanged(HWND hwnd, const RECT& area)
+{
+    if (Surface* surface = surfaceOf(hwnd))
+        surface->changed.add(area);
+    else if (hwnd && !IsRectEmpty(&area))
+        InvalidateRect(hwnd, &area, FALSE);
+}
+
+void paintChanged(HWND hwnd)
+{
+    if (Surface* surface = surfaceOf(hwnd))
+        paintChangedAreas(*surface);
+}
+
+bool paintChangedSurfaces()
+{
+    bool painted = false;
+    for (Surface& surface : s_surfaces) {
+        painted = painted || !surface.changed.empty();
+        paintChangedAreas(surface);
+    }
+    return painted;
+}
 
 void paintSurface(HWND hwnd, const Control& owner, const SurfaceDecoration& decoration)
 {

@@ -71,15 +71,19 @@ ROOT_HEAVY, ROOT_LIGHT = 0.15, 0.10  # the radical's strokes: the light one stil
 # in whole-pixel terms rather than scaled with the letter, so that its shaft stays two pixels
 # thick and its head five or six pixels long and tall whatever the letter's size, and its
 # subscript stands close under the letter's baseline, so that the letter itself can fill the box.
+# The gap keeps a clear row between sign and letter, or the two would run together at projector
+# size; the subscript drops just far enough to stand apart from the letter's foot, and no
+# further, so that a letter with a subscript reaches a cap of 20 px in its 28 px box.
 LABEL_SIGN_HEIGHT, LABEL_SIGN_HEAD, LABEL_SIGN_SHAFT, LABEL_SIGN_GAP = 6.0, 6.0, 2.4, 0.8
 LABEL_SIGN_LEAN = 0.06     # the label's sign spans nearly its whole letter
-LABEL_SUB_DROP = 0.03
+LABEL_SUB_DROP = 0.02
 # How far the letter's width may be changed against its height to fill its box, alone and with a
-# subscript: a lone S, whose box is lower, a little wider; one with a subscript a little
-# narrower where the box is narrow, so that both fit it at full height.
-LABEL_LETTER_WIDTH = ((1.0, 1.2), (0.74, 1.0))
+# subscript: a lone S, whose box is lower, wider, so that it is not the smallest letter of its
+# scene; one with a subscript a little narrower where the box is narrow, so that both fit it at
+# full height.
+LABEL_LETTER_WIDTH = ((1.0, 1.35), (0.74, 1.0))
 LABEL_BOLDEN = 0.5         # px the label's letters grow by on every side: stems of about 3 px
-LABEL_BOLDEN_SUM = 0.8    # the sum S, heavier still, reads as the result beside S1 and S2
+LABEL_BOLDEN_SUM = 1.0     # the sum S, a pixel heavier across, reads as the result beside S1 and S2
 LABEL_SUB_KERN = 1.2       # px between the subscript and the letter's ink beside it, under the italic's overhang
 
 DIAGONAL_HALF = 1.4       # half the thickness of a slanting line, smoothed: it reads as heavy as a crisp one
