@@ -35,8 +35,4 @@ bool hasFocus(const Control& control);
 // One pixel of the control as it paints itself, 0x00RRGGBB.
 std::uint32_t paintedPixel(const Control& control, Point at);
 
-// What the backend is known not to do yet, with the reason, or nullptr: a timer that was never
-// stopped ticking inside its own running handler.
-const char* knownToRefuseOwnTickWhileRunning();
-
 } // namespace contract

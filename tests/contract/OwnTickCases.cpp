@@ -20,7 +20,7 @@ enum class FirstStep { LeaveRunning, StopAndStart, Stop };
 // The first tick's handler does the step to its own timer, then runs two pauses of the reveal's
 // kind (block, then process what is pending). A timer that runs on gets one tick in each
 // processing, nested in the handler; a stopped one gets none.
-void ticksInsideItsOwnHandler(TestCase& test, FirstStep step, const char* knownFailure = nullptr)
+void ticksInsideItsOwnHandler(TestCase& test, FirstStep step)
 {
     Timer timer(nullptr, "timer", 10);
     int ticks = 0;
@@ -51,13 +51,9 @@ void ticksInsideItsOwnHandler(TestCase& test, FirstStep step, const char* knownF
     const int wantedDepth = runsOn ? 2 : 1;
     const Text nested = "the handlers of the timer nested " + std::to_string(deepest)
         + " deep, not " + std::to_string(wantedDepth);
-    if (knownFailure)
-        test.checkKnownFailure(deepest == wantedDepth, nested, knownFailure);
-    else
-        test.check(deepest == wantedDepth, nested);
+    test.check(deepest == wantedDepth, nested);
     const std::vector<int> wantedSeen = runsOn ? std::vector<int>{1, 2} : std::vector<int>{1, 1};
-    test.check(seenAfterBlocks.size() == 2 && seenAfterBlocks[0] == 1
-                   && (knownFailure || seenAfterBlocks == wantedSeen),
+    test.check(seenAfterBlocks == wantedSeen,
                "a tick came during a block, or not one with each processing in the handler");
     if (runsOn)
         test.check(ticks >= 4, "the timer stopped ticking after its long handler");
@@ -75,8 +71,7 @@ void restartedInsideItsHandler(TestCase& test)
 // to the stand) do not leave their own timer running, but part of the same rule.
 void leftRunningInsideItsHandler(TestCase& test)
 {
-    ticksInsideItsOwnHandler(test, FirstStep::LeaveRunning,
-                             contract::knownToRefuseOwnTickWhileRunning());
+    ticksInsideItsOwnHandler(test, FirstStep::LeaveRunning);
 }
 
 // As in a reveal that nobody restarts.

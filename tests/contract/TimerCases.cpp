@@ -1,6 +1,6 @@
-// Timers: enabling a running timer keeps its period, a disabled timer drops its tick, and ticks
+// Timers: enabling a running timer keeps its period, a disabled timer drops its tick, ticks
 // that fall due while the thread is blocked are delivered once when events are processed,
-// never made up and never during the block.
+// never made up and never during the block, and a periodic timer keeps its own grid.
 #include "Application.h"
 #include "ContractCases.h"
 #include "ContractDriver.h"
@@ -62,10 +62,29 @@ void missedTicksAreDeliveredOnce(TestCase& test)
                    + std::to_string(ticks - 1) + " times in ten periods");
 }
 
+// The ticks come at the timer's rate although each handler takes half the period: twenty in
+// 205 ms on the grid, thirteen if each handler pushed the next tick back.
+void aSlowHandlerKeepsTheRate(TestCase& test)
+{
+    constexpr auto interval = 10ms;
+    Timer timer(nullptr, "timer", int(interval.count()));
+    int ticks = 0;
+    timer.onTimer = [&] {
+        ++ticks;
+        Application::blockingPause(interval / 2);
+    };
+    timer.setEnabled(true);
+    contract::waitProcessing(20 * interval + interval / 2);
+    timer.setEnabled(false);
+    test.check(ticks >= 17, std::to_string(ticks) + " ticks of a " + std::to_string(interval.count())
+                   + " ms timer in twenty periods");
+}
+
 const RegisterContractCases cases{
     {"enabling a running timer keeps its period", enablingARunningTimerKeepsItsPeriod},
     {"disabling drops the tick that is due", disablingDropsTheDueTick},
     {"missed ticks are delivered once, not during the block", missedTicksAreDeliveredOnce},
+    {"a handler taking half the period keeps the timer's rate", aSlowHandlerKeepsTheRate},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "NativeControl.h"
 #include "Timer.h"
+#include "TimerSchedule.h"
 #include "WebApplication.h"
 
 #include <algorithm>
@@ -21,50 +22,26 @@ public:
 
     ~WebTimer() override { m_queue.remove(this); }
 
-    void start(int intervalMs) override
-    {
-        m_interval = std::chrono::milliseconds(std::max(0, intervalMs));
-        m_due = Clock::now() + m_interval;
-        m_active = true;
-    }
+    void start(int intervalMs) override { m_schedule.start(Clock::now(), intervalMs); }
+    void stop() override { m_schedule.stop(); }
+    bool active() const override { return m_schedule.active(); }
+    int remainingMs() const override { return m_schedule.remainingMs(Clock::now()); }
 
-    void stop() override { m_active = false; }
-    bool active() const override { return m_active; }
-
-    int remainingMs() const override
-    {
-        if (!m_active)
-            return -1;
-        const auto left = m_due - Clock::now();
-        if (left <= Clock::duration::zero())
-            return 0;
-        return int(std::chrono::ceil<std::chrono::milliseconds>(left).count());
-    }
-
-    bool dueAt(Clock::time_point now) const { return m_active && m_due <= now; }
-    Clock::time_point due() const { return m_due; }
+    bool dueAt(Clock::time_point now) const { return m_schedule.dueAt(now); }
+    Clock::time_point due() const { return m_schedule.due(); }
 
     // The next due time is set before the handler runs, so that the handler may stop or
     // restart its own timer, and a nested processing inside it sees the tick already taken.
     void fire()
     {
-        if (m_timer.repeat() == Timer::Repeat::Once) {
-            m_active = false;
-        } else {
-            const Clock::time_point now = Clock::now();
-            m_due += m_interval;
-            if (m_due <= now)
-                m_due = now + m_interval;
-        }
+        m_schedule.take(m_timer.repeat() == Timer::Repeat::Periodic, Clock::now());
         m_timer.tick();
     }
 
 private:
     Timer& m_timer;
     WebTimerQueue& m_queue;
-    std::chrono::milliseconds m_interval{0};
-    Clock::time_point m_due;
-    bool m_active = false;
+    TimerSchedule m_schedule;
 };
 
 void WebTimerQueue::add(WebTimer* timer) { m_timers.push_back(timer); }

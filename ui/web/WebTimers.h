@@ -1,8 +1,8 @@
 // The program's timers in the browser: one queue of due times kept by the program's own loop,
-// which sleeps in the page until the earliest one. The rules are the Win32 backend's: a periodic
-// timer keeps its own grid (each due time is the previous one plus the interval); a tick that
-// fell due while the program was blocked, or while a hidden tab had its timeouts slowed by the
-// browser, is delivered once and the grid starts again from then: ticks are never made up.
+// which sleeps in the page until the earliest one. The due times are kept as in TimerSchedule.h:
+// a periodic timer keeps its own grid; a tick that fell due while the program was blocked, or
+// while a hidden tab had its timeouts slowed by the browser, is delivered once and the grid
+// starts again from then: ticks are never made up.
 // Enabling a running timer does not restart it. A tick is delivered wherever pending events
 // are processed, inside that same timer's own running handler too when the handler processes
 // events (as the staged reveal does); never while the program is blocked.

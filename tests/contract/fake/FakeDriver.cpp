@@ -59,9 +59,4 @@ std::uint32_t paintedPixel(const Control& control, Point at)
     return fake::render(control).pixel(at.x, at.y) & 0xffffffu;
 }
 
-const char* knownToRefuseOwnTickWhileRunning()
-{
-    return nullptr;
-}
-
 } // namespace contract

@@ -79,9 +79,4 @@ std::uint32_t paintedPixel(const Control& control, Point at)
     return image.pixel(0, 0) & 0xffffffu;
 }
 
-const char* knownToRefuseOwnTickWhileRunning()
-{
-    return "Qt does not let a timer that is firing fire again until its handler returns; a timer stopped and started again is a new one and does";
-}
-
 } // namespace contract

@@ -115,9 +115,4 @@ std::uint32_t paintedPixel(const Control& control, Point at)
     return pixel & 0xffffffu;
 }
 
-const char* knownToRefuseOwnTickWhileRunning()
-{
-    return nullptr;
-}
-
 } // namespace contract
