@@ -62,8 +62,9 @@ void missedTicksAreDeliveredOnce(TestCase& test)
                    + std::to_string(ticks - 1) + " times in ten periods");
 }
 
-// The ticks come at the timer's rate although each handler takes half the period: twenty in
-// 205 ms on the grid, thirteen if each handler pushed the next tick back.
+// The ticks come at the timer's rate although each handler takes half the period: forty in
+// 405 ms on the grid, twenty-six if each handler pushed the next tick back. The window is long
+// enough that a loaded machine's stalls do not bring the grid down to the pushed-back count.
 void aSlowHandlerKeepsTheRate(TestCase& test)
 {
     constexpr auto interval = 10ms;
@@ -74,10 +75,10 @@ void aSlowHandlerKeepsTheRate(TestCase& test)
         Application::blockingPause(interval / 2);
     };
     timer.setEnabled(true);
-    contract::waitProcessing(20 * interval + interval / 2);
+    contract::waitProcessing(40 * interval + interval / 2);
     timer.setEnabled(false);
-    test.check(ticks >= 17, std::to_string(ticks) + " ticks of a " + std::to_string(interval.count())
-                   + " ms timer in twenty periods");
+    test.check(ticks >= 33, std::to_string(ticks) + " ticks of a " + std::to_string(interval.count())
+                   + " ms timer in forty periods");
 }
 
 const RegisterContractCases cases{
