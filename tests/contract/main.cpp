@@ -4,6 +4,10 @@
 #include "Application.h"
 #include "ContractCases.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 std::vector<ContractCase>& contractCases()
 {
     static std::vector<ContractCase> cases;
@@ -16,5 +20,11 @@ int main(int argc, char** argv)
     TestRun run("tst_contract");
     for (const ContractCase& contractCase : contractCases())
         run.run(contractCase.name, contractCase.body);
-    return run.finish();
+    const int code = run.finish();
+#ifdef __EMSCRIPTEN__
+    // In the browser, main has returned to the page long before (at its first wait), and its
+    // real return reaches no exit: the runtime is ended here, which hands the page its code.
+    emscripten_force_exit(code);
+#endif
+    return code;
 }
