@@ -16,11 +16,17 @@ namespace {
 enum class Shown { GB0, GB1, GB2, GB3 };
 
 struct SceneSnapshot {
-    std::vector<std::tuple<QString, QPoint, bool>> elements;
-    std::vector<std::pair<QString, bool>> timers;
-    std::vector<std::pair<QString, bool>> animations;
+    std::vector<std::tuple<Text, Point, bool>> elements;
+    std::vector<std::pair<Text, bool>> timers;
+    std::vector<std::pair<Text, bool>> animations;
     bool operator==(const SceneSnapshot&) const = default;
 };
+
+Text describe(const SceneSnapshot& s)
+{
+    return "elements " + checks::shown(s.elements) + ", timers " + checks::shown(s.timers)
+        + ", animations " + checks::shown(s.animations);
+}
 
 // Everything inside the panels and every timer: what a switch must never touch.
 SceneSnapshot snapshot(const TmainForm& form)
@@ -52,7 +58,7 @@ void showScene(TmainForm& form, Shown shown)
 }
 
 // The window's own button of that name.
-PushButton* buttonNamed(const TmainForm& form, const QString& name)
+PushButton* buttonNamed(const TmainForm& form, const Text& name)
 {
     for (Control* child : form.children())
         if (nameOf(*child) == name)
@@ -83,205 +89,186 @@ void tab(TmainForm& form)
 
 constexpr char Escape = '\x1b';
 
-} // namespace
-
-Q_DECLARE_METATYPE(Shown)
-
-class TestForm : public QObject {
-    Q_OBJECT
-private slots:
-    void creationState();
-    void switcher_data();
-    void switcher();
-    void exitButtonFromStandCloses();
-    void escapeCloses_data();
-    void escapeCloses();
-    void focusAndTabOrder();
-    void keysThatDoNothing();
-    void keysPressTheFocusedButton_data();
-    void keysPressTheFocusedButton();
-    void refusedScreenSwitch();
-};
-
-void TestForm::creationState()
+void creationState()
 {
     FormFixture f;
     TmainForm& form = *f.form;
-    QCOMPARE(widths(form), (std::array<int, 4>{0, 0, 0, 1578}));
-    QCOMPARE(form.Img_str->left(), -200);
-    QCOMPARE(form.Img_str->top(), 407);
-    QVERIFY(form.Timer3->enabled());
-    QVERIFY(!form.Timer1->enabled() && !form.Timer4->enabled() && !form.Timer6->enabled());
-    QCOMPARE(form.Timer1->interval(), 20);
-    QCOMPARE(form.Timer3->interval(), 10);
-    QCOMPARE(form.Timer4->interval(), 20);
-    QCOMPARE(form.Timer6->interval(), 60);
+    CHECK_EQUAL(widths(form), (std::array<int, 4>{0, 0, 0, 1578}));
+    CHECK_EQUAL(form.Img_str->left(), -200);
+    CHECK_EQUAL(form.Img_str->top(), 407);
+    CHECK(form.Timer3->enabled());
+    CHECK(!form.Timer1->enabled() && !form.Timer4->enabled() && !form.Timer6->enabled());
+    CHECK_EQUAL(form.Timer1->interval(), 20);
+    CHECK_EQUAL(form.Timer3->interval(), 10);
+    CHECK_EQUAL(form.Timer4->interval(), 20);
+    CHECK_EQUAL(form.Timer6->interval(), 60);
 
     // The size is saved before the switch, and the switch asks for 1600 x 900 once.
-    QCOMPARE(form.SavedScreenWidth, std::uint16_t(1920));
-    QCOMPARE(form.SavedScreenHeight, std::uint16_t(1080));
-    QCOMPARE(f.display.requests.size(), size_t(1));
-    QCOMPARE(f.display.requests[0], (ScreenSize{1600, 900}));
+    CHECK_EQUAL(form.SavedScreenWidth, std::uint16_t(1920));
+    CHECK_EQUAL(form.SavedScreenHeight, std::uint16_t(1080));
+    CHECK_EQUAL(f.display.requests.size(), size_t(1));
+    CHECK_EQUAL(f.display.requests[0], (ScreenSize{1600, 900}));
 
-    QCOMPARE(form.style().caption, Text("Ведарис"));
-    QVERIFY(form.style().stayOnTop);
+    CHECK_EQUAL(form.style().caption, Text("Ведарис"));
+    CHECK(form.style().stayOnTop);
 
     // Destroying the window restores the size saved at start.
     f.form.reset();
-    QCOMPARE(f.display.requests.back(), (ScreenSize{1920, 1080}));
+    CHECK_EQUAL(f.display.requests.back(), (ScreenSize{1920, 1080}));
 }
 
-void TestForm::switcher_data()
-{
-    QTest::addColumn<Shown>("from");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<Shown>("to");
-    QTest::addColumn<int>("markerLeft");
+struct SwitchRow {
+    Text name;
+    Shown from;
+    Text button;
+    Shown to;
+    int markerLeft;
+};
 
+std::vector<SwitchRow> switcherRows()
+{
+    std::vector<SwitchRow> rows;
     const std::array<std::pair<Shown, const char*>, 4> states{
         {{Shown::GB0, "GB0"}, {Shown::GB1, "GB1"}, {Shown::GB2, "GB2"}, {Shown::GB3, "GB3"}}};
     for (const auto& [from, name] : states) {
-        QTest::addRow("%s/Btn_v_odnom", name) << from << "Btn_v_odnom" << Shown::GB0 << 8;
-        QTest::addRow("%s/Btn_protiv", name) << from << "Btn_protiv" << Shown::GB1 << 378;
-        QTest::addRow("%s/Btn_exp", name) << from << "Btn_exp" << Shown::GB2 << 748;
+        const Text state = name;
+        rows.push_back({state + "/Btn_v_odnom", from, "Btn_v_odnom", Shown::GB0, 8});
+        rows.push_back({state + "/Btn_protiv", from, "Btn_protiv", Shown::GB1, 378});
+        rows.push_back({state + "/Btn_exp", from, "Btn_exp", Shown::GB2, 748});
         if (from != Shown::GB3)
-            QTest::addRow("%s/Btn_close", name) << from << "Btn_close" << Shown::GB3 << -200;
+            rows.push_back({state + "/Btn_close", from, "Btn_close", Shown::GB3, -200});
     }
+    return rows;
 }
 
-void TestForm::switcher()
+void switcher(const SwitchRow& row)
 {
-    QFETCH(Shown, from);
-    QFETCH(QString, button);
-    QFETCH(Shown, to);
-    QFETCH(int, markerLeft);
-
     FormFixture f;
     TmainForm& form = *f.form;
     // Put a scene in motion first, so that a switch that touched it would show.
     form.SB_pusk1->click();
     FormFixture::tick(form.Timer1);
-    showScene(form, from);
+    showScene(form, row.from);
     const SceneSnapshot before = snapshot(form);
 
-    PushButton* clicked = buttonNamed(form, button);
-    QVERIFY(clicked);
+    PushButton* clicked = buttonNamed(form, row.button);
+    CHECK(clicked);
     clicked->click();
 
     std::array<int, 4> expected{0, 0, 0, 0};
-    expected[static_cast<int>(to)] = 1578;
-    QCOMPARE(widths(form), expected);
-    QCOMPARE(form.Img_str->left(), markerLeft);
-    QCOMPARE(form.Img_str->top(), 407);
-    QVERIFY(!Application::instance()->closeRequested());
-    QVERIFY(before == snapshot(form));
+    expected[static_cast<int>(row.to)] = 1578;
+    CHECK_EQUAL(widths(form), expected);
+    CHECK_EQUAL(form.Img_str->left(), row.markerLeft);
+    CHECK_EQUAL(form.Img_str->top(), 407);
+    CHECK(!Application::instance()->closeRequested());
+    CHECK_EQUAL(snapshot(form), before);
 }
 
-void TestForm::exitButtonFromStandCloses()
+void exitButtonFromStandCloses()
 {
     FormFixture f;
     TmainForm& form = *f.form;
     form.Btn_exp->click();
     form.Btn_close->click();
-    QVERIFY(!Application::instance()->closeRequested());
-    QCOMPARE(form.GB3->width(), 1578);
+    CHECK(!Application::instance()->closeRequested());
+    CHECK_EQUAL(form.GB3->width(), 1578);
     // The second click, with the stand shown, ends the program.
     form.Btn_close->click();
-    QVERIFY(Application::instance()->closeRequested());
-    QCOMPARE(widths(form), (std::array<int, 4>{0, 0, 0, 1578}));
+    CHECK(Application::instance()->closeRequested());
+    CHECK_EQUAL(widths(form), (std::array<int, 4>{0, 0, 0, 1578}));
 }
 
-void TestForm::escapeCloses_data()
-{
-    QTest::addColumn<Shown>("shown");
-    QTest::addColumn<bool>("buttonHasFocus");
-    QTest::newRow("stand, focus parked") << Shown::GB3 << false;
-    QTest::newRow("GB0, button focused") << Shown::GB0 << true;
-    QTest::newRow("GB1, focus parked") << Shown::GB1 << false;
-    QTest::newRow("GB2, button focused") << Shown::GB2 << true;
-}
+struct EscapeRow {
+    const char* name;
+    Shown shown;
+    bool buttonHasFocus;
+};
 
-void TestForm::escapeCloses()
+const std::vector<EscapeRow> escapeRows{
+    {"stand, focus parked", Shown::GB3, false},
+    {"GB0, button focused", Shown::GB0, true},
+    {"GB1, focus parked", Shown::GB1, false},
+    {"GB2, button focused", Shown::GB2, true},
+};
+
+void escapeCloses(const EscapeRow& row)
 {
-    QFETCH(Shown, shown);
-    QFETCH(bool, buttonHasFocus);
     FormFixture f;
     TmainForm& form = *f.form;
-    QVERIFY(showActive(form));
-    showScene(form, shown);
-    if (buttonHasFocus)
+    CHECK(showActive(form));
+    showScene(form, row.shown);
+    if (row.buttonHasFocus)
         form.Btn_protiv->setFocus();
-    QVERIFY(!Application::instance()->closeRequested());
+    CHECK(!Application::instance()->closeRequested());
     type(form, Escape);
-    QVERIFY(Application::instance()->closeRequested());
+    CHECK(Application::instance()->closeRequested());
 }
 
-void TestForm::focusAndTabOrder()
+void focusAndTabOrder()
 {
     FormFixture f;
     TmainForm& form = *f.form;
-    QVERIFY(showActive(form));
-    QVERIFY(contract::hasFocus(*form.GB0));
+    CHECK(showActive(form));
+    CHECK(contract::hasFocus(*form.GB0));
 
     const std::array<Control*, 5> expected{form.Btn_close, form.Btn_v_odnom, form.Btn_exp,
                                            form.Btn_protiv, form.Btn_close};
     for (Control* next : expected) {
         tab(form);
-        QVERIFY2(contract::hasFocus(*next), qPrintable(nameOf(*next)));
+        CHECK_MESSAGE(contract::hasFocus(*next), nameOf(*next));
     }
     // Speed buttons never take the focus.
     form.Btn_v_odnom->click();
     contract::mouseClick(*form.SB_pusk1);
     Application::instance()->processMessages();
-    QVERIFY(form.Timer1->enabled());
-    QVERIFY(!contract::hasFocus(*form.SB_pusk1));
-    QVERIFY(contract::hasFocus(*form.Btn_close));
+    CHECK(form.Timer1->enabled());
+    CHECK(!contract::hasFocus(*form.SB_pusk1));
+    CHECK(contract::hasFocus(*form.Btn_close));
 }
 
-void TestForm::keysThatDoNothing()
+void keysThatDoNothing()
 {
     FormFixture f;
     TmainForm& form = *f.form;
-    QVERIFY(showActive(form));
+    CHECK(showActive(form));
     const SceneSnapshot before = snapshot(form);
     // With the focus parked on a panel, letters, digits, Space and Enter press nothing.
     for (char c : std::string("az5 qwerty 123"))
         type(form, c);
     contract::pressEnter(form);
     Application::instance()->processMessages();
-    QCOMPARE(widths(form), (std::array<int, 4>{0, 0, 0, 1578}));
-    QVERIFY(!Application::instance()->closeRequested());
-    QVERIFY(before == snapshot(form));
-    QVERIFY(contract::hasFocus(*form.GB0));
+    CHECK_EQUAL(widths(form), (std::array<int, 4>{0, 0, 0, 1578}));
+    CHECK(!Application::instance()->closeRequested());
+    CHECK_EQUAL(snapshot(form), before);
+    CHECK(contract::hasFocus(*form.GB0));
 }
 
-void TestForm::keysPressTheFocusedButton_data()
-{
-    QTest::addColumn<bool>("enter");
-    QTest::newRow("Space") << false;
-    QTest::newRow("Enter") << true;
-}
+struct KeyRow {
+    const char* name;
+    bool enter;
+};
 
-void TestForm::keysPressTheFocusedButton()
+const std::vector<KeyRow> pressingKeys{{"Space", false}, {"Enter", true}};
+
+void keysPressTheFocusedButton(const KeyRow& row)
 {
-    QFETCH(bool, enter);
     FormFixture f;
     TmainForm& form = *f.form;
-    QVERIFY(showActive(form));
+    CHECK(showActive(form));
     // Tab from the parked focus reaches the exit button, then the one-direction button.
     tab(form);
     tab(form);
-    QVERIFY(contract::hasFocus(*form.Btn_v_odnom));
-    if (enter)
+    CHECK(contract::hasFocus(*form.Btn_v_odnom));
+    if (row.enter)
         contract::pressEnter(form);
     else
         contract::typeCharacter(form, ' ');
     Application::instance()->processMessages();
-    QCOMPARE(widths(form), (std::array<int, 4>{1578, 0, 0, 0}));
-    QCOMPARE(form.Img_str->left(), 8);
+    CHECK_EQUAL(widths(form), (std::array<int, 4>{1578, 0, 0, 0}));
+    CHECK_EQUAL(form.Img_str->left(), 8);
 }
 
-void TestForm::refusedScreenSwitch()
+void refusedScreenSwitch()
 {
     // A display that cannot show 1600 x 900: the program runs on, and the restore asks for the
     // size the screen already has.
@@ -290,12 +277,25 @@ void TestForm::refusedScreenSwitch()
     FormEnvironment environment;
     environment.display = &display;
     auto form = std::make_unique<TmainForm>(environment);
-    QVERIFY(showActive(*form));
+    CHECK(showActive(*form));
     const Rect frame = form->frameRect();
-    QCOMPARE(QPoint(frame.left, frame.top), QPoint(0, 262));
+    CHECK_EQUAL(frame.topLeft(), (Point{0, 262}));
     form.reset();
-    QCOMPARE(display.requests.back(), (ScreenSize{1280, 1024}));
+    CHECK_EQUAL(display.requests.back(), (ScreenSize{1280, 1024}));
 }
 
-VEDARIS_FORM_TEST_MAIN(TestForm)
-#include "tst_form.moc"
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return WindowTests("tst_form")
+        .add("creationState", creationState)
+        .rows("switcher", switcherRows(), switcher)
+        .add("exitButtonFromStandCloses", exitButtonFromStandCloses)
+        .rows("escapeCloses", escapeRows, escapeCloses)
+        .add("focusAndTabOrder", focusAndTabOrder)
+        .add("keysThatDoNothing", keysThatDoNothing)
+        .rows("keysPressTheFocusedButton", pressingKeys, keysPressTheFocusedButton)
+        .add("refusedScreenSwitch", refusedScreenSwitch)
+        .run(argc, argv);
+}

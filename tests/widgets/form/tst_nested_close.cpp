@@ -8,27 +8,24 @@
 #include "Buttons.h"
 #include "Panel.h"
 
-class TestNestedClose : public QObject {
-    Q_OBJECT
-private slots:
-    void closeWaitsForOutermostHandler_data();
-    void closeWaitsForOutermostHandler();
+namespace {
+
+struct CloseRow {
+    const char* name;
+    enum class How { Escape, CloseBox, ExitButton } how;
 };
 
-void TestNestedClose::closeWaitsForOutermostHandler_data()
-{
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Escape") << "escape";
-    QTest::newRow("close box") << "closebox";
-    QTest::newRow("exit button on the stand") << "exit";
-}
+const std::vector<CloseRow> closeRows{
+    {"Escape", CloseRow::How::Escape},
+    {"close box", CloseRow::How::CloseBox},
+    {"exit button on the stand", CloseRow::How::ExitButton},
+};
 
-void TestNestedClose::closeWaitsForOutermostHandler()
+void closeWaitsForOutermostHandler(const CloseRow& row)
 {
-    QFETCH(QString, how);
     FormFixture f;
     TmainForm& form = *f.form;
-    QVERIFY(contract::showActive(form));
+    CHECK(contract::showActive(form));
     Application& app = *Application::instance();
 
     bool outerReturned = false;
@@ -42,12 +39,11 @@ void TestNestedClose::closeWaitsForOutermostHandler()
     Timer outer(nullptr, "outer", 0, Timer::Repeat::Once);
     outer.onTimer = [&] {
         runLater([&] {
-            if (how == QLatin1String("escape"))
-                contract::typeCharacter(form, '\x1b');
-            else if (how == QLatin1String("closebox"))
-                form.closeQuery();
-            else
-                form.Btn_close->click();
+            switch (row.how) {
+            case CloseRow::How::Escape: contract::typeCharacter(form, '\x1b'); break;
+            case CloseRow::How::CloseBox: form.closeQuery(); break;
+            case CloseRow::How::ExitButton: form.Btn_close->click(); break;
+            }
         });
         app.processMessages();
         visibleAfterClose = form.visible() && app.closeRequested();
@@ -69,12 +65,18 @@ void TestNestedClose::closeWaitsForOutermostHandler()
 
     app.run();
 
-    QVERIFY(!watchdogFired);
-    QVERIFY(visibleAfterClose);
-    QVERIFY(laterEventDispatched);
-    QVERIFY(outerReturned);
-    QCOMPARE(eventsAfterOuter, 0);
+    CHECK(!watchdogFired);
+    CHECK(visibleAfterClose);
+    CHECK(laterEventDispatched);
+    CHECK(outerReturned);
+    CHECK_EQUAL(eventsAfterOuter, 0);
 }
 
-VEDARIS_FORM_TEST_MAIN(TestNestedClose)
-#include "tst_nested_close.moc"
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return WindowTests("tst_nested_close")
+        .rows("closeWaitsForOutermostHandler", closeRows, closeWaitsForOutermostHandler)
+        .run(argc, argv);
+}

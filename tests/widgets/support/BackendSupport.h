@@ -1,12 +1,11 @@
 // What the window tests do that each backend does its own way: the application objects a test
 // program runs on, an action queued as a user's input is (handled at the next event processing,
 // inside whatever handler processes events then), and the clock the backend's time runs on.
-// One implementation per backend (qt/, fake/); the tests themselves name no backend type.
+// One implementation per backend (qt/, fake/, web/); the tests themselves name no backend type.
 #pragma once
 
+#include "Bitmap.h"
 #include "Geometry.h"
-
-#include <QImage>
 
 #include <chrono>
 #include <functional>
@@ -30,8 +29,8 @@ void clickLater(PushButton* button);
 // Anything else queued the same way.
 void runLater(std::function<void()> action);
 
-// Time as the backend counts it: the real clock on Qt, the fake clock on the fake backend,
-// where a blocking pause moves it by exactly its length.
+// Time as the backend counts it: the real clock on Qt and in the browser, the fake clock on the
+// fake backend, where a blocking pause moves it by exactly its length.
 std::chrono::milliseconds backendClock();
 
 // Time passes with events processed as they come: for the given time, or until the condition
@@ -39,5 +38,6 @@ std::chrono::milliseconds backendClock();
 void waitProcessing(std::chrono::milliseconds duration);
 bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
 
-// A part of the control as it paints itself, in the control's coordinates.
-QImage grabbed(const Control& control, const Rect& part);
+// A part of the control as it paints itself, in the control's coordinates, as opaque
+// 0xffRRGGBB pixels.
+Bitmap grabbed(const Control& control, const Rect& part);

@@ -17,29 +17,27 @@ void applyRevealStep(const RevealRule& step, AnnotationState& state)
         state.visible[size_t(step.annotation)] = true;
         break;
     case RevealRule::Action::SetTop:
-        state.place[size_t(step.annotation)].setY(step.value);
+        state.place[size_t(step.annotation)].y = step.value;
         break;
     case RevealRule::Action::SetLeft:
-        state.place[size_t(step.annotation)].setX(step.value);
+        state.place[size_t(step.annotation)].x = step.value;
         break;
     }
 }
 
-QString describeAnnotations(const AnnotationState& state)
+Text describeAnnotations(const AnnotationState& state)
 {
-    QString text;
+    Text text;
     for (size_t i = 0; i < state.visible.size(); ++i)
-        text += QStringLiteral("%1(%2, %3) ")
-                    .arg(state.visible[i] ? QStringLiteral("V") : QStringLiteral("-"))
-                    .arg(state.place[i].x())
-                    .arg(state.place[i].y());
-    return text.trimmed();
+        text += Text(i == 0 ? "" : " ") + (state.visible[i] ? "V" : "-") + "("
+            + std::to_string(state.place[i].x) + ", " + std::to_string(state.place[i].y) + ")";
+    return text;
 }
 
-QPoint DemoRules::walkerFor(int carrierLeft) const
+Point DemoRules::walkerFor(int carrierLeft) const
 {
     const int k = (carrierLeft - carrierHome) / carrierStep;
-    return walkerHome + k * walkerStep;
+    return {walkerHome.x + k * walkerStep.x, walkerHome.y + k * walkerStep.y};
 }
 
 const std::array<DemoRules, DemoCount>& demoRules()
@@ -66,7 +64,7 @@ const std::array<DemoRules, DemoCount>& demoRules()
          .walkerStep = {4, 0},
          .annotations = {&TmainForm::Img_v1s1, &TmainForm::Img_v1s2, &TmainForm::Img_v1s,
                          &TmainForm::Img_form1},
-         .annotationHome = {QPoint(30, 104), QPoint(751, 104), QPoint(30, 64), QPoint(1216, 36)},
+         .annotationHome = {Point{30, 104}, Point{751, 104}, Point{30, 64}, Point{1216, 36}},
          .reveal = {{A::Show, 0}, {A::Show, 1}, {A::Show, 2}, {A::Show, 3}}},
         {.name = "opposite directions",
          .panel = &TmainForm::GB1,
@@ -86,7 +84,7 @@ const std::array<DemoRules, DemoCount>& demoRules()
          .walkerStep = {3, 0},
          .annotations = {&TmainForm::Img_2s1, &TmainForm::Img_2s2, &TmainForm::Img_2s,
                          &TmainForm::Img_f2},
-         .annotationHome = {QPoint(38, 70), QPoint(839, 95), QPoint(38, 105), QPoint(1216, 40)},
+         .annotationHome = {Point{38, 70}, Point{839, 95}, Point{38, 105}, Point{1216, 40}},
          .reveal = {{A::Show, 0}, {A::Show, 1}, {A::SetTop, 1, 110}, {A::SetLeft, 1, 486},
                     {A::Show, 2}, {A::Show, 3}}},
         {.name = "angle",
@@ -107,7 +105,7 @@ const std::array<DemoRules, DemoCount>& demoRules()
          .walkerStep = {4, 1},
          .annotations = {&TmainForm::Img_3s1, &TmainForm::Img_3s2, &TmainForm::Img_s3,
                          &TmainForm::Img_3f},
-         .annotationHome = {QPoint(200, 98), QPoint(683, 110), QPoint(198, 107), QPoint(1216, 40)},
+         .annotationHome = {Point{200, 98}, Point{683, 110}, Point{198, 107}, Point{1216, 40}},
          .reveal = {{A::Show, 0}, {A::Show, 1}, {A::Show, 2}, {A::Show, 3}}},
     });
     return rules;

@@ -5,10 +5,8 @@
 // the program's tables, so that a slip in either shows.
 #pragma once
 
+#include "Geometry.h"
 #include "TmainForm.h"
-
-#include <QPoint>
-#include <QString>
 
 #include <array>
 #include <vector>
@@ -42,17 +40,17 @@ struct DemoRules {
     int carrierEnd; // where the tick that ends the run leaves the carrier
     int carrierTop;
     bool resetStopsTheRun; // otherwise a reset leaves the timer and the walker as they are
-    QPoint walkerHome;
-    QPoint walkerStep;
+    Point walkerHome;
+    Point walkerStep;
     std::array<PictureElement* TmainForm::*, 4> annotations;
-    std::array<QPoint, 4> annotationHome; // stored places, where a reset puts them back
+    std::array<Point, 4> annotationHome; // stored places, where a reset puts them back
     std::vector<RevealRule> reveal;
 
     int lastMovingPosition() const { return carrierEnd - carrierStep; }
     // Ticks from home to the end of a run; the last one starts the reveal.
     int runTicks() const { return (carrierEnd - carrierHome) / carrierStep; }
     // The walker's place for a carrier at that position, whatever the run's history.
-    QPoint walkerFor(int carrierLeft) const;
+    Point walkerFor(int carrierLeft) const;
 };
 
 // The demonstrations are every scene of the window but the home one, the stand.
@@ -64,14 +62,14 @@ const std::array<DemoRules, DemoCount>& demoRules();
 // What can be seen of a scene's annotations: which are visible and where each stands.
 struct AnnotationState {
     std::array<bool, 4> visible{};
-    std::array<QPoint, 4> place{};
+    std::array<Point, 4> place{};
     bool operator==(const AnnotationState&) const = default;
 };
 
 AnnotationState annotationState(const TmainForm& form, const DemoRules& rules);
 void applyRevealStep(const RevealRule& step, AnnotationState& state);
 // Visible or not and where, annotation by annotation, for failure messages.
-QString describeAnnotations(const AnnotationState& state);
+Text describeAnnotations(const AnnotationState& state);
 
 // The states a scene's annotations can be in while none of its reveals is running. A reset
 // hides them all and puts them home, and what any reveal performs after the last reset is the

@@ -1,18 +1,15 @@
 // What the window tests share: a display switch that records what it was asked for, a pause
-// that can be watched, a way to deliver one tick the way a timer delivers it, the controls'
-// places and names in Qt's value types for the checks, and a test main that runs on the
-// backend's application objects. Nothing here names a backend's type (BackendSupport.h).
+// that can be watched, a way to deliver one tick the way a timer delivers it, and the controls'
+// places and names for the checks. Nothing here names a backend's type (BackendSupport.h).
 #pragma once
 
 #include "Application.h"
 #include "BackendSupport.h"
+#include "Checks.h"
 #include "DisplayMode.h"
 #include "TmainForm.h"
 #include "Timer.h"
-
-#include <QPoint>
-#include <QString>
-#include <QTest>
+#include "WindowTests.h"
 
 #include <functional>
 #include <memory>
@@ -83,26 +80,28 @@ struct FormFixture {
     std::unique_ptr<TmainForm> form;
 };
 
+inline Text describe(const ScreenSize& size)
+{
+    return std::to_string(size.width) + " x " + std::to_string(size.height);
+}
+
+inline Point operator+(Point a, Point b)
+{
+    return {a.x + b.x, a.y + b.y};
+}
+
 // A control's Left and Top, and a move that keeps its size.
-inline QPoint placeOf(const Control& control)
+inline Point placeOf(const Control& control)
 {
     return {control.left(), control.top()};
 }
 
-inline void moveTo(Control& control, QPoint place)
+inline void moveTo(Control& control, Point place)
 {
-    control.setBounds({place.x(), place.y(), control.width(), control.height()});
+    control.setBounds({place.x, place.y, control.width(), control.height()});
 }
 
-inline QString nameOf(const Component& component)
+inline const Text& nameOf(const Component& component)
 {
-    return QString::fromStdString(component.name());
+    return component.name();
 }
-
-#define VEDARIS_FORM_TEST_MAIN(TestClass)                                                       \
-    int main(int argc, char** argv)                                                             \
-    {                                                                                           \
-        TestApplication app(argc, argv);                                                        \
-        TestClass test;                                                                         \
-        return QTest::qExec(&test, argc, argv);                                                 \
-    }

@@ -1,16 +1,12 @@
-// The window tests' backend support on the fake backend: QTest's own core application beside
-// the program's fake one (QTest needs it, the program never sees it), input queued on the fake
-// queue, and the fake clock.
+// The window tests' backend support on the fake backend: the program's fake application, input
+// queued on the fake queue, and the fake clock.
 #include "BackendSupport.h"
 
 #include "Application.h"
 #include "FakeBackend.h"
 
-#include <QCoreApplication>
-
 struct TestApplication::Objects {
-    Objects(int& argc, char** argv) : core(argc, argv), application(argc, argv) {}
-    QCoreApplication core;
+    Objects(int& argc, char** argv) : application(argc, argv) {}
     Application application;
 };
 
@@ -31,14 +27,15 @@ void runLater(std::function<void()> action)
     fake::post(std::move(action));
 }
 
-QImage grabbed(const Control& control, const Rect& part)
+Bitmap grabbed(const Control& control, const Rect& part)
 {
     const Bitmap painted = fake::render(control);
-    QImage image(part.width, part.height, QImage::Format_ARGB32_Premultiplied);
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(std::size_t(part.width) * std::size_t(part.height));
     for (int y = 0; y < part.height; ++y)
         for (int x = 0; x < part.width; ++x)
-            image.setPixel(x, y, painted.pixel(part.left + x, part.top + y));
-    return image;
+            pixels.push_back(painted.pixel(part.left + x, part.top + y) | 0xff000000u);
+    return Bitmap(part.width, part.height, std::move(pixels));
 }
 
 std::chrono::milliseconds backendClock()

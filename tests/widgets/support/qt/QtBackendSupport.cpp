@@ -7,6 +7,7 @@
 #include "QtNative.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 
@@ -43,9 +44,16 @@ bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
     return QTest::qWaitFor(condition, int(timeout.count()));
 }
 
-QImage grabbed(const Control& control, const Rect& part)
+Bitmap grabbed(const Control& control, const Rect& part)
 {
-    return qtWidget(control)->grab(toQRect(part)).toImage();
+    const QImage image = qtWidget(control)->grab(toQRect(part)).toImage().convertToFormat(
+        QImage::Format_RGB32);
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(std::size_t(image.width()) * std::size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            pixels.push_back(image.pixel(x, y));
+    return Bitmap(image.width(), image.height(), std::move(pixels));
 }
 
 std::chrono::milliseconds backendClock()
