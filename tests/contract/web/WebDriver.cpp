@@ -32,7 +32,7 @@ EM_JS(unsigned, pixelShown, (int handle, int x, int y), {
     const canvas = element.querySelector(':scope > canvas.pictures');
     let background = [255, 255, 255];
     for (let node = element; node && node.nodeType === 1; node = node.parentElement) {
-        const parts = (getComputedStyle(node).backgroundColor.match(/[\d.]+/g) || []).map(Number);
+        const parts = (getComputedStyle(node).backgroundColor.match(/[0-9.]+/g) || []).map(Number);
         if (parts.length === 3 || (parts.length === 4 && parts[3] > 0)) {
             background = parts.slice(0, 3);
             break;

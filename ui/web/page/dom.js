@@ -13,7 +13,6 @@ Module.dom = (function () {
   let nextHandle = 1;
   const queue = [];
   let wake = null;
-  let activated = false;
 
   // Families the window asks for, each with the stand-ins a browser is likely to have.
   const stacks = {
@@ -69,7 +68,7 @@ Module.dom = (function () {
 
   function create(kind, parent, text, family, pixels, underline, left, top, width, height, visible) {
     let element;
-    const record = { kind: kind };
+    const record = { kind: kind, activated: false };
     switch (kind) {
     case Kind.Form:
       element = document.createElement('div');
@@ -138,8 +137,9 @@ Module.dom = (function () {
     const record = elements.get(handle);
     record.element.style.visibility = visible ? '' : 'hidden';
     record.element.style.display = visible ? '' : 'none';
-    if (record.kind === Kind.Form && visible && !activated) {
-      activated = true;
+    // Each window is activated when it is first shown, as a desktop activates a new window.
+    if (record.kind === Kind.Form && visible && !record.activated) {
+      record.activated = true;
       push({ type: Event.Activate, element: handle });
     }
   }
@@ -249,7 +249,6 @@ Module.dom = (function () {
     stage().hidden = true;
     document.getElementById('end').hidden = false;
     document.getElementById('restart').focus();
-    activated = false;
   }
   function hideEnd() {
     document.getElementById('end').hidden = true;
