@@ -8,7 +8,17 @@
 #include "PictureElement.h"
 #include "Sprite.h"
 
+#include <cstdint>
+#include <cstdio>
+
 namespace {
+
+Text colour(std::uint32_t pixel)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", unsigned(pixel & 0xffffffu));
+    return text;
+}
 
 void walkerStaysOverTheArrows()
 {
@@ -50,7 +60,10 @@ void walkerStaysOverTheArrows()
             if (!arrowHere || !walkerHere)
                 continue;
             ++overlapping;
-            CHECK_EQUAL(both.pixel(x, y), walkerOnly.pixel(x, y));
+            CHECK_MESSAGE(both.pixel(x, y) == walkerOnly.pixel(x, y),
+                          "at (" + std::to_string(x) + ", " + std::to_string(y) + ") "
+                              + colour(both.pixel(x, y)) + " shows, the walker is "
+                              + colour(walkerOnly.pixel(x, y)));
         }
     CHECK_MESSAGE(overlapping > 0, "the arrow must pass under the walker for this check");
 }
