@@ -11,6 +11,8 @@
 #include "QtNative.h"
 
 #include <QImage>
+#include <QString>
+#include <QTest>
 #include <QWidget>
 
 #include <optional>
@@ -75,7 +77,7 @@ void TestPanelFrame::captionSetIntoTheTopLine()
     TmainForm& form = *fixture.form;
     if (!button.isEmpty())
         for (PushButton* b : {form.Btn_v_odnom, form.Btn_protiv, form.Btn_exp})
-            if (nameOf(*b) == button)
+            if (toQString(nameOf(*b)) == button)
                 b->click();
     const Panel* shown = std::array{form.GB0, form.GB1, form.GB2, form.GB3}[panel];
     QCOMPARE(shown->width(), 1578);
@@ -146,5 +148,10 @@ void TestPanelFrame::panelFilledWithTheWindowColour()
     QCOMPARE(image.pixel(credit.left() - 3, credit.top() + credit.height() / 2), picture.window);
 }
 
-VEDARIS_FORM_TEST_MAIN(TestPanelFrame)
+int main(int argc, char** argv)
+{
+    TestApplication application(argc, argv);
+    TestPanelFrame test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_panel_frame.moc"

@@ -12,6 +12,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QString>
+#include <QTest>
 #include <QWindow>
 
 class TestQtWindow : public QObject {
@@ -80,5 +82,10 @@ void TestQtWindow::keypadEnterPressesTheFocusedButton()
     QCOMPARE(form.Img_str->left(), 8);
 }
 
-VEDARIS_FORM_TEST_MAIN(TestQtWindow)
+int main(int argc, char** argv)
+{
+    TestApplication application(argc, argv);
+    TestQtWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_qt_window.moc"

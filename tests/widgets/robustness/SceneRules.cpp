@@ -42,9 +42,9 @@ constexpr int CarTop = 328;
 constexpr int CarLeftMost = -30;
 constexpr int CarRightMost = 1126;
 
-QString point(QPoint p)
+QString point(Point p)
 {
-    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+    return QStringLiteral("(%1, %2)").arg(p.x).arg(p.y);
 }
 
 } // namespace
@@ -57,9 +57,9 @@ int shownPanel(const TmainForm& form)
     return -1;
 }
 
-std::vector<QPoint> reachablePlaces(const DemoRules& rules, int annotation)
+std::vector<Point> reachablePlaces(const DemoRules& rules, int annotation)
 {
-    std::vector<QPoint> places{rules.annotationHome[size_t(annotation)]};
+    std::vector<Point> places{rules.annotationHome[size_t(annotation)]};
     // Closure under the reveal's moves of this annotation, in any order and any number.
     for (size_t done = 0; done < places.size(); ++done) {
         for (const RevealRule& step : rules.reveal) {
@@ -68,7 +68,7 @@ std::vector<QPoint> reachablePlaces(const DemoRules& rules, int annotation)
             AnnotationState state;
             state.place[size_t(annotation)] = places[done];
             applyRevealStep(step, state);
-            const QPoint moved = state.place[size_t(annotation)];
+            const Point moved = state.place[size_t(annotation)];
             if (std::find(places.begin(), places.end(), moved) == places.end())
                 places.push_back(moved);
         }
@@ -105,7 +105,7 @@ QString FormInvariants::shownViolation(const Control& control) const
     const QWidget* widget = qtWidget(control);
     if (widget->geometry() != toQRect(control.bounds()))
         return QStringLiteral("%1 is shown at (%2, %3) %4 x %5, its control stands at (%6, %7) %8 x %9")
-            .arg(nameOf(control))
+            .arg(nameText(control))
             .arg(widget->x())
             .arg(widget->y())
             .arg(widget->width())
@@ -116,7 +116,7 @@ QString FormInvariants::shownViolation(const Control& control) const
             .arg(control.height());
     if (widget->isHidden() == control.visible())
         return QStringLiteral("%1 is %2 while its control is %3")
-            .arg(nameOf(control),
+            .arg(nameText(control),
                  widget->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"),
                  control.visible() ? QStringLiteral("visible") : QStringLiteral("not visible"));
     for (const Control* child : control.children()) {
@@ -134,12 +134,12 @@ QString FormInvariants::panelViolation(const TmainForm& form) const
     for (const PanelRule& rule : Panels) {
         const Panel* panel = form.*rule.panel;
         if (panel->left() != PanelLeft)
-            return QStringLiteral("%1 moved to Left %2").arg(nameOf(*panel)).arg(panel->left());
+            return QStringLiteral("%1 moved to Left %2").arg(nameText(*panel)).arg(panel->left());
         if (panel->width() == ShownWidth) {
             ++shown;
             markerLeft = rule.markerLeft;
         } else if (panel->width() != 0) {
-            return QStringLiteral("%1 has the width %2").arg(nameOf(*panel)).arg(panel->width());
+            return QStringLiteral("%1 has the width %2").arg(nameText(*panel)).arg(panel->width());
         }
     }
     if (shown != 1)
@@ -191,7 +191,7 @@ QString FormInvariants::demoViolation(const TmainForm& form, int scene, bool rev
     // neither: the timer and the walker's animation go together in every state.
     if (timer->enabled() != walker->animate())
         return broken(QStringLiteral("%1 is %2 while the walker %3")
-                          .arg(nameOf(*timer),
+                          .arg(nameText(*timer),
                                timer->enabled() ? QStringLiteral("on") : QStringLiteral("off"),
                                walker->animate() ? QStringLiteral("animates")
                                                  : QStringLiteral("stands still")));
@@ -200,23 +200,30 @@ QString FormInvariants::demoViolation(const TmainForm& form, int scene, bool rev
     if (left != rules.carrierHome && left != rules.carrierEnd && !timer->enabled())
         return broken(QStringLiteral("the carrier stopped at %1").arg(left));
     if (left == rules.carrierEnd && timer->enabled())
-        return broken(QStringLiteral("%1 runs with the carrier at its end").arg(nameOf(*timer)));
+        return broken(QStringLiteral("%1 runs with the carrier at its end").arg(nameText(*timer)));
 
     const AnnotationState state = annotationState(form, rules);
     for (size_t a = 0; a < state.place.size(); ++a) {
-        const std::vector<QPoint>& places = m_reachable[size_t(scene)][a];
+        const std::vector<Point>& places = m_reachable[size_t(scene)][a];
         if (std::find(places.begin(), places.end(), state.place[a]) == places.end())
             return broken(QStringLiteral("%1 stands at %2")
-                              .arg(nameOf(*(form.*rules.annotations[a])), point(state.place[a])));
+                              .arg(nameText(*(form.*rules.annotations[a])), point(state.place[a])));
     }
     if (revealing)
         return {};
     const std::vector<AnnotationState>& settled = m_settled[size_t(scene)];
     if (std::find(settled.begin(), settled.end(), state) == settled.end())
-        return broken(QStringLiteral("annotations %1 with no reveal running").arg(describeAnnotations(state)));
+        return broken(QStringLiteral("annotations %1 with no reveal running")
+                          .arg(toQString(describeAnnotations(state))));
     if (left == rules.carrierEnd && state != settled.front())
-        return broken(QStringLiteral("revealed with annotations %1").arg(describeAnnotations(state)));
+        return broken(
+            QStringLiteral("revealed with annotations %1").arg(toQString(describeAnnotations(state))));
     return {};
+}
+
+QString nameText(const Component& component)
+{
+    return toQString(nameOf(component));
 }
 
 QString describeForm(const TmainForm& form)
@@ -224,17 +231,17 @@ QString describeForm(const TmainForm& form)
     QString text;
     for (const PanelRule& rule : Panels)
         if ((form.*rule.panel)->width() != 0)
-            text += nameOf(*(form.*rule.panel)) + QStringLiteral(" shown; ");
+            text += nameText(*(form.*rule.panel)) + QStringLiteral(" shown; ");
     for (const DemoRules& rules : demoRules()) {
         const AnnotationState state = annotationState(form, rules);
         text += QStringLiteral("%1: carrier %2, walker %3, %4 %5, animate %6, annotations %7; ")
                     .arg(QLatin1String(rules.name))
                     .arg((form.*rules.carrier)->left())
                     .arg(point(placeOf(*(form.*rules.walker))))
-                    .arg(nameOf(*(form.*rules.timer)))
+                    .arg(nameText(*(form.*rules.timer)))
                     .arg((form.*rules.timer)->enabled() ? QStringLiteral("on") : QStringLiteral("off"))
                     .arg((form.*rules.walker)->animate())
-                    .arg(describeAnnotations(state));
+                    .arg(toQString(describeAnnotations(state)));
     }
     text += QStringLiteral("bird %1, car %2").arg(form.Rx_pt->left()).arg(form.Rx_a->left());
     if (Application::instance()->closeRequested())

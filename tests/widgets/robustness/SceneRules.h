@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+class Component;
 class Control;
 class TmainForm;
 
@@ -20,7 +21,7 @@ int shownPanel(const TmainForm& form);
 
 // Every place an annotation can reach, reveals running or not: its stored place with any of its
 // reveal's moves applied.
-std::vector<QPoint> reachablePlaces(const DemoRules& rules, int annotation);
+std::vector<Point> reachablePlaces(const DemoRules& rules, int annotation);
 
 // The checks between handlers. revealing[s] says whether a reveal of demonstration s is on the
 // stack (its state is then in between). Returns the first rule broken, or an empty string.
@@ -36,8 +37,10 @@ private:
     QString demoViolation(const TmainForm& form, int scene, bool revealing) const;
 
     std::array<std::vector<AnnotationState>, 3> m_settled;
-    std::array<std::array<std::vector<QPoint>, 4>, 3> m_reachable;
+    std::array<std::array<std::vector<Point>, 4>, 3> m_reachable;
 };
 
 // The form's state in one line, for failure messages.
 QString describeForm(const TmainForm& form);
+// A control's name as the messages show it.
+QString nameText(const Component& component);

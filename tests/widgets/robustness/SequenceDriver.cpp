@@ -9,6 +9,7 @@
 #include "QtNative.h"
 #include "Sprite.h"
 
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -159,7 +160,7 @@ void SequenceDriver::topLevelAction()
         const int which = below(int(TmainForm::SceneCount));
         Timer* timer = which < int(DemoCount) ? m_demoTimers[size_t(which)] : form.Timer3;
         const int ticks = 1 + below(which < int(DemoCount) ? LongestBurst : LongestStandBurst);
-        log(QStringLiteral("burst of %1 ticks of %2").arg(ticks).arg(nameOf(*timer)));
+        log(QStringLiteral("burst of %1 ticks of %2").arg(ticks).arg(nameText(*timer)));
         tickBurst(timer, ticks);
         break;
     }
@@ -225,7 +226,7 @@ void SequenceDriver::queueDuringPause()
             if (form.GB3->width() == 0)
                 buttons.push_back(form.Btn_close);
             PushButton* button = buttons[size_t(below(int(buttons.size())))];
-            log(QStringLiteral("queued: click %1").arg(nameOf(*button)));
+            log(QStringLiteral("queued: click %1").arg(nameText(*button)));
             clickLater(button);
             countLater(button);
         } else if (roll < 52) {
@@ -246,7 +247,7 @@ void SequenceDriver::queueDuringPause()
         } else if (roll < 88) {
             Timer* timer = m_demoTimers[size_t(below(int(DemoCount)))];
             const int ticks = 1 + below(LongestBurst);
-            log(QStringLiteral("queued: %1 ticks of %2").arg(ticks).arg(nameOf(*timer)));
+            log(QStringLiteral("queued: %1 ticks of %2").arg(ticks).arg(nameText(*timer)));
             later(qtTimer(*timer), [this, timer, ticks] { tickBurst(timer, ticks); });
         } else {
             const int ticks = 1 + below(20);
@@ -280,12 +281,12 @@ void SequenceDriver::demoTick(int scene, const std::function<void()>& handler)
     const PictureElement* carrier = form.*rules.carrier;
     const Sprite* walker = form.*rules.walker;
     const int before = carrier->left();
-    const QPoint walkerBefore = placeOf(*walker);
+    const Point walkerBefore = placeOf(*walker);
     if (!timer->enabled())
-        fail(QStringLiteral("%1 ticked while off").arg(nameOf(*timer)));
+        fail(QStringLiteral("%1 ticked while off").arg(nameText(*timer)));
     // Ticks come only while the timer runs, and nothing leaves it running at the end.
     if (before < rules.carrierHome || before > rules.lastMovingPosition())
-        fail(QStringLiteral("%1 ticked with the carrier at %2").arg(nameOf(*timer)).arg(before));
+        fail(QStringLiteral("%1 ticked with the carrier at %2").arg(nameText(*timer)).arg(before));
     if (depth() >= MaxNesting) {
         ++m_stats.ticksNotDelivered;
         return;
@@ -299,10 +300,10 @@ void SequenceDriver::demoTick(int scene, const std::function<void()>& handler)
             ++m_stats.ownSceneNested;
         m_stats.deepestNesting = std::max(m_stats.deepestNesting, depth() + 1);
         log(QStringLiteral("%1 tick ends the %2 run: reveal at depth %3")
-                .arg(nameOf(*timer), QLatin1String(rules.name))
+                .arg(nameText(*timer), QLatin1String(rules.name))
                 .arg(depth() + 1));
     } else {
-        log(QStringLiteral("tick %1 at depth %2").arg(nameOf(*timer)).arg(depth()));
+        log(QStringLiteral("tick %1 at depth %2").arg(nameText(*timer)).arg(depth()));
     }
     Frame started;
     started.scene = scene;
@@ -326,19 +327,19 @@ void SequenceDriver::demoTick(int scene, const std::function<void()>& handler)
         else
             checkRevealStep(frame, frame.pauses, QStringLiteral("at the end of the reveal"));
     } else if (frame.pauses != 0) {
-        fail(QStringLiteral("a %1 tick short of the end paused").arg(nameOf(*timer)));
+        fail(QStringLiteral("a %1 tick short of the end paused").arg(nameText(*timer)));
     } else if (carrier->left() != before + rules.carrierStep
                || placeOf(*walker) != walkerBefore + rules.walkerStep) {
         fail(QStringLiteral("a %1 tick moved the carrier from %2 to %3 and the walker from (%4, %5) to (%6, %7)")
-                 .arg(nameOf(*timer))
+                 .arg(nameText(*timer))
                  .arg(before)
                  .arg(carrier->left())
-                 .arg(walkerBefore.x())
-                 .arg(walkerBefore.y())
+                 .arg(walkerBefore.x)
+                 .arg(walkerBefore.y)
                  .arg(walker->left())
                  .arg(walker->top()));
     }
-    check(QStringLiteral("after a tick of %1").arg(nameOf(*timer)));
+    check(QStringLiteral("after a tick of %1").arg(nameText(*timer)));
 }
 
 void SequenceDriver::checkRevealStep(Frame& frame, int stepsDone, const QString& where)
@@ -355,7 +356,8 @@ void SequenceDriver::checkRevealStep(Frame& frame, int stepsDone, const QString&
             fail(QStringLiteral("%1 of the %2 reveal, after %3 of its steps, the annotations are %4, not %5")
                      .arg(where, QLatin1String(rules.name))
                      .arg(stepsDone)
-                     .arg(describeAnnotations(now), describeAnnotations(expected)));
+                     .arg(toQString(describeAnnotations(now)),
+                          toQString(describeAnnotations(expected))));
     }
     frame.annotations = now;
     frame.touches = m_annotationTouches[size_t(frame.scene)];
@@ -378,7 +380,7 @@ void SequenceDriver::standTick(const std::function<void()>& handler)
 void SequenceDriver::clicked(PushButton* button, const std::function<void()>& handler)
 {
     TmainForm& form = *m_fixture->form;
-    log(QStringLiteral("click %1 at depth %2").arg(nameOf(*button)).arg(depth()));
+    log(QStringLiteral("click %1 at depth %2").arg(nameText(*button)).arg(depth()));
     for (size_t s = 0; s < demoRules().size(); ++s) {
         const DemoRules& rules = demoRules()[s];
         if (button == form.*rules.start || button == form.*rules.reset) {
@@ -402,7 +404,7 @@ void SequenceDriver::clicked(PushButton* button, const std::function<void()>& ha
     if (leavesScene && m_handled < postedBefore)
         fail(QStringLiteral("the exit button returned to the stand with %1 queued events unhandled")
                  .arg(postedBefore - m_handled));
-    check(QStringLiteral("after a click on %1").arg(nameOf(*button)));
+    check(QStringLiteral("after a click on %1").arg(nameText(*button)));
 }
 
 void SequenceDriver::demoButtonClicked(int scene, bool start, const std::function<void()>& handler)
@@ -431,24 +433,24 @@ void SequenceDriver::demoButtonClicked(int scene, bool start, const std::functio
     if (start) {
         const bool starts = atHome || wasRunning;
         if (timer->enabled() != starts || walker->animate() != (atHome || wasAnimating))
-            broken = atHome ? QStringLiteral("start at home left %1 off").arg(nameOf(*timer))
-                            : QStringLiteral("start away from home changed %1").arg(nameOf(*timer));
+            broken = atHome ? QStringLiteral("start at home left %1 off").arg(nameText(*timer))
+                            : QStringLiteral("start away from home changed %1").arg(nameText(*timer));
         else if (wasRunning && timer->remainingTimeMs() > remaining)
-            broken = QStringLiteral("start restarted the period of the running %1").arg(nameOf(*timer));
+            broken = QStringLiteral("start restarted the period of the running %1").arg(nameText(*timer));
     } else {
         const bool runs = rules.resetStopsTheRun ? false : wasRunning;
         if (carrier->left() != rules.carrierHome)
             broken = QStringLiteral("reset left the carrier at %1").arg(carrier->left());
         else if (annotationState(form, rules) != settledAnnotationStates(rules).back())
             broken = QStringLiteral("reset left the annotations %1")
-                         .arg(describeAnnotations(annotationState(form, rules)));
+                         .arg(toQString(describeAnnotations(annotationState(form, rules))));
         else if (timer->enabled() != runs || walker->animate() != (rules.resetStopsTheRun ? false : wasAnimating))
             broken = QStringLiteral("reset left %1 %2")
-                         .arg(nameOf(*timer), timer->enabled() ? QStringLiteral("on") : QStringLiteral("off"));
+                         .arg(nameText(*timer), timer->enabled() ? QStringLiteral("on") : QStringLiteral("off"));
     }
     if (!broken.isEmpty())
         fail(QStringLiteral("%1 scene: %2").arg(QLatin1String(rules.name), broken));
-    check(QStringLiteral("after a click on %1").arg(nameOf(*(start ? form.*rules.start : form.*rules.reset))));
+    check(QStringLiteral("after a click on %1").arg(nameText(*(start ? form.*rules.start : form.*rules.reset))));
 }
 
 std::array<bool, DemoCount> SequenceDriver::revealing() const

@@ -7,6 +7,9 @@
 #include "FormFixture.h"
 #include "SequenceDriver.h"
 
+#include <QStringList>
+#include <QTest>
+
 #include <vector>
 
 class TestRandomSequences : public QObject {
@@ -68,5 +71,10 @@ void TestRandomSequences::rulesHoldThroughout()
     QVERIFY(s.restartsInOwnReveal > 0);
 }
 
-VEDARIS_FORM_TEST_MAIN(TestRandomSequences)
+int main(int argc, char** argv)
+{
+    TestApplication application(argc, argv);
+    TestRandomSequences test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_random_sequences.moc"

@@ -8,20 +8,26 @@
 #include "PictureElement.h"
 #include "Sprite.h"
 
-class TestAngle : public QObject {
-    Q_OBJECT
-private slots:
-    void walkerStaysOverTheArrows();
-};
+#include <cstdint>
+#include <cstdio>
 
-void TestAngle::walkerStaysOverTheArrows()
+namespace {
+
+Text colour(std::uint32_t pixel)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", unsigned(pixel & 0xffffffu));
+    return text;
+}
+
+void walkerStaysOverTheArrows()
 {
     FormFixture f;
     TmainForm& form = *f.form;
     // Last in its panel's paint order: the walker covers whatever is revealed under it.
-    QCOMPARE(form.GB2->children().back(), form.Rx_plot);
-    QVERIFY(form.Rx_plot->frameCount() > 0);
-    QVERIFY(!form.Img_s3->bitmap().isNull());
+    CHECK_EQUAL(form.GB2->children().back(), form.Rx_plot);
+    CHECK(form.Rx_plot->frameCount() > 0);
+    CHECK(!form.Img_s3->bitmap().isNull());
 
     form.Btn_exp->click();
     form.show();
@@ -30,18 +36,21 @@ void TestAngle::walkerStaysOverTheArrows()
     FormFixture::runUntilStopped(form.Timer6);
     // Put the walker on the slanted arrow and grab the spot with and without each of the two:
     // wherever both are opaque, what shows must be the walker.
-    moveTo(*form.Rx_plot, placeOf(*form.Img_s3) + QPoint(240, 55));
+    moveTo(*form.Rx_plot, placeOf(*form.Img_s3) + Point{240, 55});
     const Rect spot = form.Rx_plot->bounds();
     auto grab = [&](bool arrow, bool walker) {
         form.Img_s3->setVisible(arrow);
         form.Rx_plot->setVisible(walker);
         return grabbed(*form.GB2, spot);
     };
-    const QImage both = grab(true, true);
-    const QImage walkerOnly = grab(false, true);
-    const QImage arrowOnly = grab(true, false);
-    const QImage neither = grab(false, false);
+    const Bitmap both = grab(true, true);
+    const Bitmap walkerOnly = grab(false, true);
+    const Bitmap arrowOnly = grab(true, false);
+    const Bitmap neither = grab(false, false);
     form.Rx_plot->setVisible(true);
+    // Every pixel read below lies inside each of the four pictures.
+    for (const Bitmap* picture : {&both, &walkerOnly, &arrowOnly, &neither})
+        CHECK_EQUAL((Size{picture->width(), picture->height()}), spot.size());
 
     int overlapping = 0;
     for (int y = 0; y < spot.height; ++y)
@@ -51,10 +60,19 @@ void TestAngle::walkerStaysOverTheArrows()
             if (!arrowHere || !walkerHere)
                 continue;
             ++overlapping;
-            QCOMPARE(both.pixel(x, y), walkerOnly.pixel(x, y));
+            CHECK_MESSAGE(both.pixel(x, y) == walkerOnly.pixel(x, y),
+                          "at (" + std::to_string(x) + ", " + std::to_string(y) + ") "
+                              + colour(both.pixel(x, y)) + " shows, the walker is "
+                              + colour(walkerOnly.pixel(x, y)));
         }
-    QVERIFY2(overlapping > 0, "the arrow must pass under the walker for this check");
+    CHECK_MESSAGE(overlapping > 0, "the arrow must pass under the walker for this check");
 }
 
-VEDARIS_FORM_TEST_MAIN(TestAngle)
-#include "tst_angle.moc"
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return WindowTests("tst_angle")
+        .add("walkerStaysOverTheArrows", walkerStaysOverTheArrows)
+        .run(argc, argv);
+}

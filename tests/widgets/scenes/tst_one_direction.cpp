@@ -7,38 +7,40 @@
 #include "PictureElement.h"
 #include "Sprite.h"
 
-class TestOneDirection : public QObject {
-    Q_OBJECT
-private slots:
-    void walkerKeepsItsFrame();
-};
+namespace {
 
-void TestOneDirection::walkerKeepsItsFrame()
+void walkerKeepsItsFrame()
 {
     FormFixture f;
     TmainForm& form = *f.form;
-    QCOMPARE(form.RxGIF1->frameCount(), 5);
-    QCOMPARE(form.RxGIF1->frameIndex(), 0);
+    CHECK_EQUAL(form.RxGIF1->frameCount(), 5);
+    CHECK_EQUAL(form.RxGIF1->frameIndex(), 0);
     form.SB_pusk1->click();
-    QVERIFY(waitFor([&] { return form.RxGIF1->frameIndex() == 3; }, std::chrono::milliseconds(3000)));
+    CHECK(waitFor([&] { return form.RxGIF1->frameIndex() == 3; }, std::chrono::milliseconds(3000)));
     // Stopped by a reset: the frame stays.
     form.SB_sbros1->click();
     waitProcessing(std::chrono::milliseconds(400));
-    QCOMPARE(form.RxGIF1->frameIndex(), 3);
+    CHECK_EQUAL(form.RxGIF1->frameIndex(), 3);
     // The next start goes on from there, within one frame duration, never back to 0.
     form.SB_pusk1->click();
-    QVERIFY(waitFor([&] { return form.RxGIF1->frameIndex() != 3; }, std::chrono::milliseconds(1000)));
-    QCOMPARE(form.RxGIF1->frameIndex(), 4);
+    CHECK(waitFor([&] { return form.RxGIF1->frameIndex() != 3; }, std::chrono::milliseconds(1000)));
+    CHECK_EQUAL(form.RxGIF1->frameIndex(), 4);
     // Stopped by the end of a run: the frame stays too.
     form.Timer1->setEnabled(false);
     form.Img_kor->setLeft(750);
     form.Timer1->setEnabled(true);
     const int frameAtStop = form.RxGIF1->frameIndex();
     FormFixture::tick(form.Timer1);
-    QVERIFY(!form.RxGIF1->animate());
+    CHECK(!form.RxGIF1->animate());
     waitProcessing(std::chrono::milliseconds(400));
-    QCOMPARE(form.RxGIF1->frameIndex(), frameAtStop);
+    CHECK_EQUAL(form.RxGIF1->frameIndex(), frameAtStop);
 }
 
-VEDARIS_FORM_TEST_MAIN(TestOneDirection)
-#include "tst_one_direction.moc"
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return WindowTests("tst_one_direction")
+        .add("walkerKeepsItsFrame", walkerKeepsItsFrame)
+        .run(argc, argv);
+}

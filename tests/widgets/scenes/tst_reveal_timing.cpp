@@ -8,14 +8,9 @@
 #include "Buttons.h"
 #include "PictureElement.h"
 
+namespace {
 
-class TestRevealTiming : public QObject {
-    Q_OBJECT
-private slots:
-    void annotationsHalfASecondApart();
-};
-
-void TestRevealTiming::annotationsHalfASecondApart()
+void annotationsHalfASecondApart()
 {
     FormFixture f(std::nullopt);
     TmainForm& form = *f.form;
@@ -23,11 +18,11 @@ void TestRevealTiming::annotationsHalfASecondApart()
                                                form.Img_form1};
     std::chrono::milliseconds stopped{};
     const auto elapsed = [&] { return (backendClock() - stopped).count(); };
-    std::vector<qint64> shownAt;
+    std::vector<long long> shownAt;
     f.duringPause = [&](int pause) {
         // Pause n starts once step n - 1 is shown and before step n is.
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(steps[i]->visible(), i < pause - 1);
+            CHECK_EQUAL(steps[i]->visible(), i < pause - 1);
         if (pause > 1)
             shownAt.push_back(elapsed());
     };
@@ -38,16 +33,22 @@ void TestRevealTiming::annotationsHalfASecondApart()
     FormFixture::tick(form.Timer1);
     shownAt.push_back(elapsed());
 
-    QCOMPARE(shownAt.size(), size_t(4));
+    CHECK_EQUAL(shownAt.size(), size_t(4));
     for (PictureElement* step : steps)
-        QVERIFY(step->visible());
-    const qint64 first = shownAt.front();
-    const qint64 last = shownAt.back();
-    QVERIFY2(first >= 500 && first < 1000, qPrintable(QString::number(first)));
-    QVERIFY2(last >= 2000 && last < 3000, qPrintable(QString::number(last)));
+        CHECK(step->visible());
+    const long long first = shownAt.front();
+    const long long last = shownAt.back();
+    CHECK_MESSAGE(first >= 500 && first < 1000, std::to_string(first));
+    CHECK_MESSAGE(last >= 2000 && last < 3000, std::to_string(last));
     for (size_t i = 1; i < shownAt.size(); ++i)
-        QVERIFY(shownAt[i] - shownAt[i - 1] >= 500);
+        CHECK(shownAt[i] - shownAt[i - 1] >= 500);
 }
 
-VEDARIS_FORM_TEST_MAIN(TestRevealTiming)
-#include "tst_reveal_timing.moc"
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return WindowTests("tst_reveal_timing")
+        .add("annotationsHalfASecondApart", annotationsHalfASecondApart)
+        .run(argc, argv);
+}
