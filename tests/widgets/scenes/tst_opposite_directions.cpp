@@ -18,43 +18,36 @@ std::array<bool, 4> annotations(const TmainForm& form)
             form.Img_f2->visible()};
 }
 
-constexpr QPoint ArrowStored{839, 95};
-constexpr QPoint ArrowFinal{486, 110};
+constexpr Point ArrowStored{839, 95};
+constexpr Point ArrowFinal{486, 110};
 constexpr int ArrowLoweredTop = 110;
 
-} // namespace
-
-class TestOppositeDirections : public QObject {
-    Q_OBJECT
-private slots:
-    void movingArrow_data();
-    void movingArrow();
-    void twoDemonstrationsAtOnce();
+// Where an interrupted reveal leaves the arrow: a reset handled at that pause hides it and puts
+// it at its stored place, and the steps after the reset still run (0: no reset, the program's
+// start; one past the last pause: clicked during the last pause).
+struct ArrowRow {
+    const char* name;
+    int resetAtPause;
+    bool leftShown;
+    Point leftAt;
 };
 
-void TestOppositeDirections::movingArrow_data()
-{
-    // Where an interrupted reveal leaves the arrow: a reset handled at that pause hides it and
-    // puts it at its stored place, and the steps after the reset still run (0: no reset, the
-    // program's start; one past the last pause: clicked during the last pause).
-    QTest::addColumn<int>("resetAtPause");
-    QTest::addColumn<bool>("leftShown");
-    QTest::addColumn<QPoint>("leftAt");
-    QTest::newRow("as the program starts") << 0 << false << ArrowStored;
-    QTest::newRow("reset at pause 1") << 1 << true << ArrowFinal;
-    QTest::newRow("reset at pause 2") << 2 << true << ArrowFinal;
-    QTest::newRow("reset at pause 3") << 3 << false << ArrowFinal;
-    QTest::newRow("reset at pause 4") << 4 << false << QPoint(486, 95);
-    QTest::newRow("reset at pause 5") << 5 << false << ArrowStored;
-    QTest::newRow("reset at pause 6") << 6 << false << ArrowStored;
-    QTest::newRow("reset after the reveal") << 7 << false << ArrowStored;
-}
+const std::vector<ArrowRow> arrowRows{
+    {"as the program starts", 0, false, ArrowStored},
+    {"reset at pause 1", 1, true, ArrowFinal},
+    {"reset at pause 2", 2, true, ArrowFinal},
+    {"reset at pause 3", 3, false, ArrowFinal},
+    {"reset at pause 4", 4, false, Point{486, 95}},
+    {"reset at pause 5", 5, false, ArrowStored},
+    {"reset at pause 6", 6, false, ArrowStored},
+    {"reset after the reveal", 7, false, ArrowStored},
+};
 
-void TestOppositeDirections::movingArrow()
+void movingArrow(const ArrowRow& row)
 {
-    QFETCH(int, resetAtPause);
-    QFETCH(bool, leftShown);
-    QFETCH(QPoint, leftAt);
+    const int resetAtPause = row.resetAtPause;
+    const bool leftShown = row.leftShown;
+    const Point leftAt = row.leftAt;
     FormFixture f;
     TmainForm& form = *f.form;
     PictureElement* arrow = form.Img_2s2;
@@ -70,26 +63,24 @@ void TestOppositeDirections::movingArrow()
             clickLater(form.SpeedButton2);
         FormFixture::tick(form.Timer4);
         Application::instance()->processMessages();
-        QCOMPARE(form.Img_plat->left(), 20);
+        CHECK_EQUAL(form.Img_plat->left(), 20);
     }
-    QCOMPARE(arrow->visible(), leftShown);
-    QCOMPARE(placeOf(*arrow), leftAt);
+    CHECK_EQUAL(arrow->visible(), leftShown);
+    CHECK_EQUAL(placeOf(*arrow), leftAt);
 
     // The next reveal, watched before each step: the arrow is shown where it was left once S1
     // is up, then lowered to the line of S, then slid left to its final place.
     struct Seen {
         bool shown;
-        QPoint at;
+        Point at;
         bool operator==(const Seen&) const = default;
     };
     const auto describe = [](const std::vector<Seen>& list) {
-        QStringList text;
+        Text text;
         for (const Seen& s : list)
-            text << QStringLiteral("%1(%2, %3)")
-                        .arg(s.shown ? QStringLiteral("shown") : QStringLiteral("hidden"))
-                        .arg(s.at.x())
-                        .arg(s.at.y());
-        return text.join(QStringLiteral(", "));
+            text += Text(text.empty() ? "" : ", ") + (s.shown ? "shown" : "hidden")
+                + checks::shown(s.at);
+        return text;
     };
     std::vector<Seen> seen;
     bool s1Shown = true;
@@ -99,29 +90,28 @@ void TestOppositeDirections::movingArrow()
         seen.push_back({arrow->visible(), placeOf(*arrow)});
     };
     form.SpeedButton1->click();
-    QCOMPARE(FormFixture::runUntilStopped(form.Timer4), 136);
+    CHECK_EQUAL(FormFixture::runUntilStopped(form.Timer4), 136);
     f.duringPause = nullptr;
     seen.push_back({arrow->visible(), placeOf(*arrow)});
 
     const std::vector<Seen> expected{
-        {leftShown, leftAt},                        // before S1
-        {leftShown, leftAt},                        // S1 shown
-        {true, leftAt},                             // S2 shown where it was
-        {true, QPoint(leftAt.x(), ArrowLoweredTop)}, // lowered
-        {true, ArrowFinal},                         // slid under S1
-        {true, ArrowFinal},                         // S shown
-        {true, ArrowFinal},                         // the formula shown
+        {leftShown, leftAt},                      // before S1
+        {leftShown, leftAt},                      // S1 shown
+        {true, leftAt},                           // S2 shown where it was
+        {true, Point{leftAt.x, ArrowLoweredTop}}, // lowered
+        {true, ArrowFinal},                       // slid under S1
+        {true, ArrowFinal},                       // S shown
+        {true, ArrowFinal},                       // the formula shown
     };
-    QVERIFY2(seen == expected,
-             qPrintable(QStringLiteral("seen %1, expected %2").arg(describe(seen), describe(expected))));
-    QVERIFY(s1Shown);
+    CHECK_MESSAGE(seen == expected, "seen " + describe(seen) + ", expected " + describe(expected));
+    CHECK(s1Shown);
 
     form.SpeedButton2->click();
-    QVERIFY(!arrow->visible());
-    QCOMPARE(placeOf(*arrow), ArrowStored);
+    CHECK(!arrow->visible());
+    CHECK_EQUAL(placeOf(*arrow), ArrowStored);
 }
 
-void TestOppositeDirections::twoDemonstrationsAtOnce()
+void twoDemonstrationsAtOnce()
 {
     FormFixture f;
     TmainForm& form = *f.form;
@@ -148,19 +138,26 @@ void TestOppositeDirections::twoDemonstrationsAtOnce()
     };
     FormFixture::tick(form.Timer1);
 
-    QCOMPARE(outerPauseOfNested, 1);
-    QCOMPARE(oneDirectionWhenNestedEnded, (std::array<bool, 4>{true, false, false, false}));
-    QCOMPARE(f.pauses, 10);
-    QCOMPARE(form.Img_kor->left(), 753);
-    QCOMPARE(form.Img_plat->left(), 700);
-    QCOMPARE(annotations(form), (std::array<bool, 4>{true, true, true, true}));
-    QVERIFY(form.Img_v1s1->visible() && form.Img_v1s2->visible() && form.Img_v1s->visible()
-            && form.Img_form1->visible());
-    QVERIFY(!form.Timer1->enabled() && !form.Timer4->enabled());
-    QVERIFY(form.Timer3->enabled());
-    QCOMPARE(form.GB0->width(), 1578);
-    QCOMPARE(form.GB1->width(), 0);
+    CHECK_EQUAL(outerPauseOfNested, 1);
+    CHECK_EQUAL(oneDirectionWhenNestedEnded, (std::array<bool, 4>{true, false, false, false}));
+    CHECK_EQUAL(f.pauses, 10);
+    CHECK_EQUAL(form.Img_kor->left(), 753);
+    CHECK_EQUAL(form.Img_plat->left(), 700);
+    CHECK_EQUAL(annotations(form), (std::array<bool, 4>{true, true, true, true}));
+    CHECK(form.Img_v1s1->visible() && form.Img_v1s2->visible() && form.Img_v1s->visible()
+          && form.Img_form1->visible());
+    CHECK(!form.Timer1->enabled() && !form.Timer4->enabled());
+    CHECK(form.Timer3->enabled());
+    CHECK_EQUAL(form.GB0->width(), 1578);
+    CHECK_EQUAL(form.GB1->width(), 0);
 }
 
-VEDARIS_FORM_TEST_MAIN(TestOppositeDirections)
-#include "tst_opposite_directions.moc"
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return WindowTests("tst_opposite_directions")
+        .rows("movingArrow", arrowRows, movingArrow)
+        .add("twoDemonstrationsAtOnce", twoDemonstrationsAtOnce)
+        .run(argc, argv);
+}
