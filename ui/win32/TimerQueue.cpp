@@ -7,6 +7,7 @@
 #include "Win32Application.h"
 
 #include <algorithm>
+#include <chrono>
 #include <mmsystem.h>
 
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
@@ -26,42 +27,19 @@ public:
 
     ~Win32Timer() override { m_queue.remove(this); }
 
-    void start(int intervalMs) override
-    {
-        m_interval = std::chrono::milliseconds(std::max(0, intervalMs));
-        m_due = Clock::now() + m_interval;
-        m_active = true;
-    }
+    void start(int intervalMs) override { m_schedule.start(Clock::now(), intervalMs); }
+    void stop() override { m_schedule.stop(); }
+    bool active() const override { return m_schedule.active(); }
+    int remainingMs() const override { return m_schedule.remainingMs(Clock::now()); }
 
-    void stop() override { m_active = false; }
-    bool active() const override { return m_active; }
-
-    int remainingMs() const override
-    {
-        if (!m_active)
-            return -1;
-        const auto left = m_due - Clock::now();
-        if (left <= Clock::duration::zero())
-            return 0;
-        return int(std::chrono::ceil<std::chrono::milliseconds>(left).count());
-    }
-
-    bool dueAt(Clock::time_point now) const { return m_active && m_due <= now; }
-    bool waiting() const { return m_active; }
-    Clock::time_point due() const { return m_due; }
+    bool dueAt(Clock::time_point now) const { return m_schedule.dueAt(now); }
+    Clock::time_point due() const { return m_schedule.due(); }
 
     void fire()
     {
-        if (m_timer.repeat() == Timer::Repeat::Once) {
-            m_active = false;
-        } else {
-            // Judged against the time of this tick, not of the pass that found it due: an
-            // earlier timer's handler in the same pass may have taken longer than the interval.
-            const Clock::time_point now = Clock::now();
-            m_due += m_interval;
-            if (m_due <= now)
-                m_due = now + m_interval;
-        }
+        // Judged against the time of this tick, not of the pass that found it due: an earlier
+        // timer's handler in the same pass may have taken longer than the interval.
+        m_schedule.take(m_timer.repeat() == Timer::Repeat::Periodic, Clock::now());
         // The handler may process events, and this timer may tick again inside it: its grid has
         // moved on above, so only once it is due again. Nothing of this object is touched after
         // the handler, which may have destroyed it.
@@ -71,9 +49,7 @@ public:
 private:
     Timer& m_timer;
     TimerQueue& m_queue;
-    std::chrono::milliseconds m_interval{0};
-    Clock::time_point m_due;
-    bool m_active = false;
+    TimerSchedule m_schedule;
 };
 
 TimerQueue::TimerQueue()
@@ -128,7 +104,7 @@ void TimerQueue::waitForWork()
     bool any = false;
     Clock::time_point earliest;
     for (const Win32Timer* timer : m_timers) {
-        if (timer->waiting() && (!any || timer->due() < earliest)) {
+        if (timer->active() && (!any || timer->due() < earliest)) {
             earliest = timer->due();
             any = true;
         }

@@ -9,26 +9,25 @@
 // and the system timer resolution is raised to 1 ms (timeBeginPeriod) for the program's
 // lifetime, and lowered again at its end.
 //
-// A periodic timer keeps its own grid (each due time is the previous one plus the interval), so
-// a tick served a little late does not push the following ones back; a tick that fell due while
-// the thread was blocked for longer than an interval is delivered once and the grid starts again
-// from then: ticks are never made up. Ticks are delivered wherever pending events are processed:
-// by the message loop, by Application::processMessages (also inside a running tick handler, the
-// same timer's included, so a scene restarted during its own reveal moves on in the reveal's
-// pauses) and by the form's own timer during a window drag or menu (which runs a loop of the
-// system's). A thread blocked in a pause delivers none.
+// Each timer's due times are kept as in TimerSchedule.h: a periodic timer keeps its own grid; a
+// tick that fell due while the thread was blocked for longer than an interval is delivered once
+// and the grid starts again from then: ticks are never made up. Ticks are delivered wherever
+// pending events are processed: by the message loop, by Application::processMessages (also
+// inside a running tick handler, the same timer's included, so a scene restarted during its own
+// reveal moves on in the reveal's pauses) and by the form's own timer during a window drag or
+// menu (which runs a loop of the system's). A thread blocked in a pause delivers none.
 #pragma once
 
+#include "TimerSchedule.h"
 #include "Win32Api.h"
 
-#include <chrono>
 #include <vector>
 
 class Win32Timer;
 
 class TimerQueue {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = TimerSchedule::Clock;
 
     TimerQueue();
     ~TimerQueue();
