@@ -1,8 +1,9 @@
 // The toolkit layer's Win32 side where it goes beyond the contract that every backend is held
 // to (tests/contract/, which holds the timers, the deferred close, the keys, the focus and the
 // paint order): how the places that pictures left and took are joined for repainting, a picture's
-// move painted straight onto the window, and the outer size that includes the frame. The window
-// cases need a display under wine (DISPLAY set to an X server).
+// move painted straight onto the window, the outer size that includes the frame, and the timer
+// queue surviving handlers that destroy timers. The window cases need a display under wine
+// (DISPLAY set to an X server).
 #include "Application.h"
 #include "Bitmap.h"
 #include "Form.h"
@@ -10,11 +11,13 @@
 #include "Panel.h"
 #include "RepaintAreas.h"
 #include "TestRun.h"
+#include "Timer.h"
 #include "Win32Api.h"
 #include "Win32Window.h"
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -193,6 +196,39 @@ void outerSizeIncludesTheFrame(TestCase& test)
                    + ", not " + std::to_string(wider));
 }
 
+// The queue serves the timers due in one pass from a list made before the first handler runs;
+// a handler that destroys its own timer and another one due in the same pass leaves neither
+// served, and the timer left goes on ticking.
+void handlersMayDestroyDueTimers(TestCase& test)
+{
+    auto first = std::make_unique<Timer>(nullptr, "first", 10);
+    auto second = std::make_unique<Timer>(nullptr, "second", 10);
+    Timer survivor(nullptr, "survivor", 10);
+    int firstTicks = 0;
+    int secondTicks = 0;
+    int survivorTicks = 0;
+    first->onTimer = [&] {
+        ++firstTicks;
+        second.reset();
+        // Last: this destroys the handler that is running.
+        first.reset();
+    };
+    second->onTimer = [&] { ++secondTicks; };
+    survivor.onTimer = [&] { ++survivorTicks; };
+    first->setEnabled(true);
+    second->setEnabled(true);
+    survivor.setEnabled(true);
+    Application::blockingPause(30ms); // all three due in the next pass, the first one earliest
+    Application::instance()->processMessages();
+    test.check(firstTicks == 1 && !first && !second,
+               "the first timer's handler ran " + std::to_string(firstTicks) + " times");
+    test.check(secondTicks == 0, "a timer destroyed by an earlier handler of the same pass ticked");
+    test.check(survivorTicks == 1, "the timer left ticked " + std::to_string(survivorTicks)
+                   + " times in the pass, not once");
+    test.check(processUntil([&] { return survivorTicks >= 4; }),
+               "the timer left stopped ticking after the others were destroyed");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -202,5 +238,6 @@ int main(int argc, char** argv)
     run.run("changed areas joined only where cheaper", changedAreasJoinedOnlyWhereCheaper);
     run.run("moves painted where they happen", movesPaintedWhereTheyHappen);
     run.run("the outer size includes the frame", outerSizeIncludesTheFrame);
+    run.run("handlers may destroy timers that are due", handlersMayDestroyDueTimers);
     return run.finish();
 }
