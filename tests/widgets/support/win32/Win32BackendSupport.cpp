@@ -29,7 +29,7 @@ using Action = std::function<void()>;
 LRESULT CALLBACK laterWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == RunAction) {
-        // Taken over before it runs: the action may process events, and with them the next one.
+        // Freed once it has run, whatever it processed meanwhile.
         const std::unique_ptr<Action> action(reinterpret_cast<Action*>(lParam));
         (*action)();
         return 0;
