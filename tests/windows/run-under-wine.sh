@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every Windows test program of a mingw build (tests/windows/tst_*.exe, and the layer's
-# contract, tests/contract/tst_contract.exe) under wine, in the build's own wine prefix, and
+# Runs every Windows test program of a mingw build (tests/windows/tst_*.exe, the layer's
+# contract, tests/contract/tst_contract.exe, and the window's form and scene tests,
+# tests/widgets/{form,scenes}/tst_*.exe) under wine, in the build's own wine prefix, and
 # exits non-zero if any of them fails. The comparison with the
 # Linux decoding needs the reference that the Linux build's write_picture_reference writes; the
 # conformance cases need the public GIF suite (../shared/gif-test-suite beside the project, or
@@ -19,10 +20,11 @@ fi
 build=$(cd "$1" && pwd)
 linux=${2:-$root/build}
 tests=$build/tests/windows
+widgets=$build/tests/widgets
 suite=${VEDARIS_GIF_SUITE:-$root/../shared/gif-test-suite}
 
 for program in tst_wicdecoding tst_builtinpictures tst_gifconformance tst_win32backend \
-  ../contract/tst_contract; do
+  ../contract/tst_contract ../widgets/form/tst_form ../widgets/form/tst_nested_close; do
   if [ ! -f "$tests/$program.exe" ]; then
     echo "$tests/$program.exe is missing: build the Windows tree first" >&2
     exit 2
@@ -60,7 +62,7 @@ failed=0
 run() {
   echo "== $1"
   local program=$tests/$1.exe
-  [ -f "$program" ] || program=$build/tests/contract/$1.exe
+  [ -f "$program" ] || program=$build/tests/$1.exe
   if ! timeout 900 wine "$program" "${@:2}"; then
     echo "== $1 FAILED"
     failed=1
@@ -82,5 +84,15 @@ for program in "$tests"/tst_*.exe; do
   esac
 done
 # The toolkit layer's contract, the same cases as on the other backends.
-run tst_contract
+run contract/tst_contract
+# The window's own tests and the scenes on it, the same cases as on the other backends. Every
+# case opens the window, so without a display there is nothing of them to run.
+if [ -n "${DISPLAY:-}" ]; then
+  for program in "$widgets"/form/tst_*.exe "$widgets"/scenes/tst_*.exe; do
+    name=${program#"$build/tests/"}
+    run "${name%.exe}"
+  done
+else
+  echo "== the window's tests need a display (DISPLAY): not run"
+fi
 exit $failed

@@ -8,6 +8,7 @@
 #include "Form.h"
 #include "ProcessUntil.h"
 #include "Win32Api.h"
+#include "Win32Painting.h"
 #include "Win32Window.h"
 
 #include <vector>
@@ -27,6 +28,37 @@ void pressKey(UINT virtualKey)
 }
 
 } // namespace
+
+PaintedClient paintedClient(const Control& control)
+{
+    const HWND hwnd = hwndOf(&control);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    PaintedClient painted;
+    painted.width = client.right;
+    painted.height = client.bottom;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom; // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    painted.pixels.reserve(std::size_t(painted.width) * std::size_t(painted.height));
+    for (std::size_t i = 0; i < std::size_t(painted.width) * std::size_t(painted.height); ++i)
+        painted.pixels.push_back(pixels[i] & 0xffffffu);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return painted;
+}
 
 namespace contract {
 
@@ -90,29 +122,7 @@ bool hasFocus(const Control& control)
 
 std::uint32_t paintedPixel(const Control& control, Point at)
 {
-    const HWND hwnd = hwndOf(&control);
-    RECT client;
-    GetClientRect(hwnd, &client);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = client.right;
-    info.bmiHeader.biHeight = -client.bottom; // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ old = SelectObject(dc, bitmap);
-    SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    const std::uint32_t pixel = pixels[std::size_t(at.y) * std::size_t(client.right)
-                                       + std::size_t(at.x)];
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    return pixel & 0xffffffu;
+    return paintedClient(control).pixel(at.x, at.y);
 }
 
 } // namespace contract

@@ -28,13 +28,22 @@ Text describe(const SceneSnapshot& s)
         + ", animations " + checks::shown(s.animations);
 }
 
+// Whether a snapshot records where the stand's bird and car are: their own timer moves them
+// whenever real time passes, so only a snapshot taken with no event processed since the one it
+// is compared with can.
+enum class StandMotion { Recorded, LeftOut };
+
 // Everything inside the panels and every timer: what a switch must never touch.
-SceneSnapshot snapshot(const TmainForm& form)
+SceneSnapshot snapshot(const TmainForm& form, StandMotion motion = StandMotion::Recorded)
 {
     SceneSnapshot s;
     for (Panel* panel : {form.GB0, form.GB1, form.GB2, form.GB3})
-        for (Control* child : panel->children())
+        for (Control* child : panel->children()) {
+            const bool moving = child == form.Rx_a || child == form.Rx_pt;
+            if (moving && motion == StandMotion::LeftOut)
+                continue;
             s.elements.emplace_back(nameOf(*child), placeOf(*child), child->visible());
+        }
     for (Timer* timer : {form.Timer1, form.Timer3, form.Timer4, form.Timer6})
         s.timers.emplace_back(nameOf(*timer), timer->enabled());
     for (Sprite* sprite : {form.RxGIF1, form.Rx_robot, form.Rx_plot, form.Rx_a, form.Rx_pt})
@@ -231,7 +240,8 @@ void keysThatDoNothing()
     FormFixture f;
     TmainForm& form = *f.form;
     CHECK(showActive(form));
-    const SceneSnapshot before = snapshot(form);
+    // The keys are handled as they come, with time passing and the stand moving on meanwhile.
+    const SceneSnapshot before = snapshot(form, StandMotion::LeftOut);
     // With the focus parked on a panel, letters, digits, Space and Enter press nothing.
     for (char c : std::string("az5 qwerty 123"))
         type(form, c);
@@ -239,7 +249,7 @@ void keysThatDoNothing()
     Application::instance()->processMessages();
     CHECK_EQUAL(widths(form), (std::array<int, 4>{0, 0, 0, 1578}));
     CHECK(!Application::instance()->closeRequested());
-    CHECK_EQUAL(snapshot(form), before);
+    CHECK_EQUAL(snapshot(form, StandMotion::LeftOut), before);
     CHECK(contract::hasFocus(*form.GB0));
 }
 
