@@ -150,7 +150,7 @@ void TestPanelFrame::panelFilledWithTheWindowColour()
 
 int main(int argc, char** argv)
 {
-    TestApplication application(argc, argv);
+    Application application(argc, argv);
     TestPanelFrame test;
     return QTest::qExec(&test, argc, argv);
 }

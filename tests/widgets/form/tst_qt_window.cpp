@@ -84,7 +84,7 @@ void TestQtWindow::keypadEnterPressesTheFocusedButton()
 
 int main(int argc, char** argv)
 {
-    TestApplication application(argc, argv);
+    Application application(argc, argv);
     TestQtWindow test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -73,7 +73,7 @@ void TestRandomSequences::rulesHoldThroughout()
 
 int main(int argc, char** argv)
 {
-    TestApplication application(argc, argv);
+    Application application(argc, argv);
     TestRandomSequences test;
     return QTest::qExec(&test, argc, argv);
 }

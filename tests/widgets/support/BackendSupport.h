@@ -1,7 +1,7 @@
-// What the window tests do that each backend does its own way: the application objects a test
-// program runs on, an action queued as a user's input is (handled at the next event processing,
-// inside whatever handler processes events then), and the clock the backend's time runs on.
-// One implementation per backend (qt/, fake/, web/); the tests themselves name no backend type.
+// What the window tests do that each backend does its own way: an action queued as a user's
+// input is (handled at the next event processing, inside whatever handler processes events
+// then), the clock the backend's time runs on, and what a control paints. One implementation per
+// backend (qt/, fake/, web/, win32/); the tests themselves name no backend type.
 #pragma once
 
 #include "Bitmap.h"
@@ -9,20 +9,9 @@
 
 #include <chrono>
 #include <functional>
-#include <memory>
 
 class Control;
 class PushButton;
-
-class TestApplication {
-public:
-    TestApplication(int& argc, char** argv);
-    ~TestApplication();
-
-private:
-    struct Objects;
-    std::unique_ptr<Objects> m_objects;
-};
 
 // A click as the user makes it during a pause: queued, handled at the next event processing.
 void clickLater(PushButton* button);

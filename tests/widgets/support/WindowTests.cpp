@@ -1,7 +1,7 @@
-// The window test programs' main: the backend's application objects, then the cases in order.
+// The window test programs' main: the program's application object, then the cases in order.
 #include "WindowTests.h"
 
-#include "BackendSupport.h"
+#include "Application.h"
 #include "TestRun.h"
 
 #ifdef __EMSCRIPTEN__
@@ -10,7 +10,7 @@
 
 int WindowTests::run(int argc, char** argv) const
 {
-    TestApplication application(argc, argv);
+    Application application(argc, argv);
     const Text only = argc > 1 ? Text(argv[1]) : Text();
     TestRun run(m_program);
     for (const Case& windowCase : m_cases)

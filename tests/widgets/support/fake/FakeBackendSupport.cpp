@@ -1,21 +1,9 @@
-// The window tests' backend support on the fake backend: the program's fake application, input
-// queued on the fake queue, and the fake clock.
+// The window tests' backend support on the fake backend: input queued on the fake queue, and the
+// fake clock.
 #include "BackendSupport.h"
 
 #include "Application.h"
 #include "FakeBackend.h"
-
-struct TestApplication::Objects {
-    Objects(int& argc, char** argv) : application(argc, argv) {}
-    Application application;
-};
-
-TestApplication::TestApplication(int& argc, char** argv)
-    : m_objects(std::make_unique<Objects>(argc, argv))
-{
-}
-
-TestApplication::~TestApplication() = default;
 
 void clickLater(PushButton* button)
 {

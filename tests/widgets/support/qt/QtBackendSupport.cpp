@@ -1,5 +1,5 @@
-// The window tests' backend support on Qt: the program's application object, clicks and
-// actions queued on Qt's event queue, and the real clock.
+// The window tests' backend support on Qt: clicks and actions queued on Qt's event queue, the
+// real clock, and the widget's own grab.
 #include "BackendSupport.h"
 
 #include "Application.h"
@@ -10,18 +10,6 @@
 #include <QImage>
 #include <QTest>
 #include <QWidget>
-
-struct TestApplication::Objects {
-    Objects(int& argc, char** argv) : application(argc, argv) {}
-    Application application;
-};
-
-TestApplication::TestApplication(int& argc, char** argv)
-    : m_objects(std::make_unique<Objects>(argc, argv))
-{
-}
-
-TestApplication::~TestApplication() = default;
 
 void clickLater(PushButton* button)
 {

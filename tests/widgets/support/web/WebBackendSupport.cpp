@@ -1,7 +1,7 @@
-// The window tests' backend support in the browser: the program's application object, a click
-// and pixels as the contract's driver has them (the page's own DOM click on the button's
-// element, which the page queues as it queues a user's; the picture canvas as the page shows
-// it), an action queued as a timer due at once, and the page's clock.
+// The window tests' backend support in the browser: a click and pixels as the contract's driver
+// has them (the page's own DOM click on the button's element, which the page queues as it
+// queues a user's; the picture canvas as the page shows it), an action queued as a timer due
+// at once, and the page's clock.
 #include "BackendSupport.h"
 
 #include "Application.h"
@@ -11,18 +11,6 @@
 #include "WebDom.h"
 
 #include <emscripten.h>
-
-struct TestApplication::Objects {
-    Objects(int& argc, char** argv) : application(argc, argv) {}
-    Application application;
-};
-
-TestApplication::TestApplication(int& argc, char** argv)
-    : m_objects(std::make_unique<Objects>(argc, argv))
-{
-}
-
-TestApplication::~TestApplication() = default;
 
 void clickLater(PushButton* button)
 {

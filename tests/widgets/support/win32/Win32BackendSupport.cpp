@@ -1,7 +1,7 @@
-// The window tests' backend support on Win32 (under wine): the program's application object, a
-// click as the mouse messages a user's click makes, posted to the button, an action posted the
-// same way to a window of the tests' own, the steady clock the timers run on, and pixels from
-// the control painting itself into a bitmap, as the contract's driver reads them.
+// The window tests' backend support on Win32 (under wine): a click as the mouse messages a
+// user's click makes, posted to the button, an action posted the same way to a window of the
+// tests' own, the steady clock the timers run on, and pixels from the control painting itself
+// into a bitmap, as the contract's driver reads them.
 //
 // Why posted messages for the actions too, and not a timer due at once: they then wait on the
 // one queue the user's clicks and keys wait on, in the order they were made, and are handled by
@@ -16,13 +16,12 @@
 #include "win32/Win32Painting.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 constexpr wchar_t LaterClassName[] = L"VedarisTestsLater";
 constexpr UINT RunAction = WM_APP + 1;
-
-HWND s_laterWindow = nullptr;
 
 using Action = std::function<void()>;
 
@@ -37,43 +36,25 @@ LRESULT CALLBACK laterWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-HWND createLaterWindow()
+// The tests' own window, made at the first queued action. Message-only: it is never shown, and
+// never takes the focus or the activation. It lasts as long as the program; an action still
+// queued when the program ends goes with it.
+HWND laterWindow()
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = laterWindowProc;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = LaterClassName;
-    RegisterClassExW(&windowClass);
-    // Message-only: it is never shown, and never takes the focus or the activation.
-    return CreateWindowExW(0, LaterClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                           windowClass.hInstance, nullptr);
-}
-
-void destroyLaterWindow()
-{
-    // What was never run is freed with the window.
-    MSG message;
-    while (PeekMessageW(&message, s_laterWindow, RunAction, RunAction, PM_REMOVE))
-        delete reinterpret_cast<Action*>(message.lParam);
-    DestroyWindow(s_laterWindow);
-    s_laterWindow = nullptr;
+    static const HWND window = [] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = laterWindowProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = LaterClassName;
+        RegisterClassExW(&windowClass);
+        return CreateWindowExW(0, LaterClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                               windowClass.hInstance, nullptr);
+    }();
+    return window;
 }
 
 } // namespace
-
-struct TestApplication::Objects {
-    Objects(int& argc, char** argv) : application(argc, argv) { s_laterWindow = createLaterWindow(); }
-    ~Objects() { destroyLaterWindow(); }
-    Application application;
-};
-
-TestApplication::TestApplication(int& argc, char** argv)
-    : m_objects(std::make_unique<Objects>(argc, argv))
-{
-}
-
-TestApplication::~TestApplication() = default;
 
 void clickLater(PushButton* button)
 {
@@ -90,7 +71,7 @@ void clickLater(PushButton* button)
 
 void runLater(std::function<void()> action)
 {
-    PostMessageW(s_laterWindow, RunAction, 0,
+    PostMessageW(laterWindow(), RunAction, 0,
                  reinterpret_cast<LPARAM>(new Action(std::move(action))));
 }
 
